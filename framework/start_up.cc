@@ -1,0 +1,41 @@
+#include "framework/start_up.h"
+
+#include "framework/messages.h"
+#include "framework/quit.h"
+#include "framework/run_state.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Both separators end a directory part, so the name is right for a path of
+// either kind.
+TextView FileNameOf(const FixedString& path) {
+  size_t start = 0;
+  for (size_t i = 0; i < path.length(); ++i)
+    if (path[i] == '\\' || path[i] == '/') start = i + 1;
+  return TextView(path.data() + start, path.length() - start);
+}
+
+}  // namespace
+
+void StartUp() {
+  platform::Process& process = *platform::Current().process;
+  int count = process.ArgumentCount();
+  if (count != 3 && count != 4) {
+    FixedString ownPath(TextView::OfCString(process.OwnPath()));
+    Quit(ResultFail, FixedString(messages::kUsage)
+                         .Append("\r\n")
+                         .Append(FileNameOf(ownPath))
+                         .Append(messages::kUsageArguments));
+  }
+  if (count == 4) {
+    resultFilePath = process.Argument(3);
+    resultFileName = FixedString(TextView::OfCString(resultFilePath));
+  } else {
+    resultFilePath = "";
+    resultFileName.Clear();
+  }
+  inputStream.Open(process.Argument(0), RoleInput);
+  outputStream.Open(process.Argument(1), RoleOutput);
+  answerStream.Open(process.Argument(2), RoleAnswer);
+}

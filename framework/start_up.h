@@ -1,0 +1,8 @@
+#ifndef FRAMEWORK_START_UP_H_
+#define FRAMEWORK_START_UP_H_
+
+// Checks the command line, settles the result file and opens the three
+// streams; a wrong command line ends the run here.
+void StartUp();
+
+#endif  // FRAMEWORK_START_UP_H_

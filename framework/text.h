@@ -1,0 +1,121 @@
+#ifndef FRAMEWORK_TEXT_H_
+#define FRAMEWORK_TEXT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// A borrowed run of bytes: code page 866 text, a token, a file name.
+struct TextView {
+  const char* data = "";
+  size_t length = 0;
+
+  constexpr TextView() = default;
+  constexpr TextView(const char* bytes, size_t count)
+      : data(bytes), length(count) {}
+  template <size_t N>
+  constexpr TextView(const char (&literal)[N])  // NOLINT: literals mix freely
+      : data(literal), length(N - 1) {}
+  // A C string, such as a command-line argument.
+  static TextView OfCString(const char* text) {
+    return TextView(text, std::strlen(text));
+  }
+  constexpr bool operator==(TextView other) const {
+    if (length != other.length) return false;
+    for (size_t i = 0; i < length; ++i)
+      if (data[i] != other.data[i]) return false;
+    return true;
+  }
+};
+
+// A text of at most 255 characters, kept inline; what does not fit is cut.
+class FixedString {
+ public:
+  static constexpr size_t kCapacity = 255;
+
+  constexpr FixedString() = default;
+  explicit FixedString(TextView text) { Append(text); }
+
+  FixedString& Append(TextView text) {
+    size_t room = kCapacity - length_;
+    size_t count = text.length < room ? text.length : room;
+    std::memcpy(bytes_ + length_, text.data, count);
+    length_ = static_cast<uint8_t>(length_ + count);
+    return *this;
+  }
+  FixedString& Append(char c) { return Append(TextView(&c, 1)); }
+  FixedString& AppendSigned(int64_t value);
+  void Clear() { length_ = 0; }
+
+  const char* data() const { return bytes_; }
+  size_t length() const { return length_; }
+  bool empty() const { return length_ == 0; }
+  char operator[](size_t index) const { return bytes_[index]; }
+  TextView view() const { return TextView(bytes_, length_); }
+  operator TextView() const { return view(); }  // NOLINT: texts mix freely
+
+ private:
+  uint8_t length_ = 0;
+  char bytes_[kCapacity] = {};
+};
+
+// Every text the checker shows or writes is Russian in code page 866. The
+// source keeps them readable as UTF-8; they become 866 bytes at compile time,
+// and a character that 866 lacks stops the build.
+namespace cp866 {
+
+template <size_t N>
+struct Utf8Literal {
+  char bytes[N];
+  constexpr Utf8Literal(const char (&text)[N]) {  // NOLINT: literal operator
+    for (size_t i = 0; i < N; ++i) bytes[i] = text[i];
+  }
+};
+
+constexpr uint8_t FromCodePoint(uint32_t code) {
+  if (code < 0x80) return static_cast<uint8_t>(code);
+  if (code >= 0x410 && code <= 0x43F) return static_cast<uint8_t>(code - 0x410 + 0x80);
+  if (code >= 0x440 && code <= 0x44F) return static_cast<uint8_t>(code - 0x440 + 0xE0);
+  if (code == 0x401) return 0xF0;
+  if (code == 0x451) return 0xF1;
+  throw "character outside code page 866";  // only ever evaluated at compile time
+}
+
+template <size_t N>
+struct Encoded {
+  char bytes[N] = {};
+  size_t length = 0;
+};
+
+template <size_t N>
+constexpr Encoded<N> Encode(const char (&utf8)[N]) {
+  Encoded<N> out;
+  for (size_t i = 0; i + 1 < N;) {
+    uint8_t lead = static_cast<uint8_t>(utf8[i]);
+    uint32_t code;
+    if (lead < 0x80) {
+      code = lead;
+      i += 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+      code = ((lead & 0x1Fu) << 6) | (static_cast<uint8_t>(utf8[i + 1]) & 0x3Fu);
+      i += 2;
+    } else {
+      throw "character outside code page 866";
+    }
+    out.bytes[out.length++] = static_cast<char>(FromCodePoint(code));
+  }
+  return out;
+}
+
+template <Utf8Literal Text>
+inline constexpr auto kEncoded = Encode(Text.bytes);
+
+}  // namespace cp866
+
+// "Текст"_cp866 is the text's code page 866 bytes.
+template <cp866::Utf8Literal Text>
+constexpr TextView operator""_cp866() {
+  return TextView(cp866::kEncoded<Text>.bytes, cp866::kEncoded<Text>.length);
+}
+
+#endif  // FRAMEWORK_TEXT_H_

@@ -1,0 +1,98 @@
+#include "platform/memory_platform.h"
+
+#include "platform/terminal_sequences.h"
+
+namespace platform {
+
+MemoryPlatform::MemoryPlatform() = default;
+MemoryPlatform::~MemoryPlatform() = default;
+
+void MemoryPlatform::Install() { platform::Install({this, this, this}); }
+
+int MemoryPlatform::Run(void (*body)()) {
+  try {
+    body();
+  } catch (const ProcessEnded& ended) {
+    return ended.status;
+  }
+  return -1;
+}
+
+void MemoryPlatform::SetColour(uint8_t colour) {
+  terminalText += ForegroundSequence(colour);
+  coloured_ = true;
+}
+
+void MemoryPlatform::Write(const char* data, size_t length) {
+  consoleText.append(data, length);
+  terminalText.append(data, length);
+}
+
+void MemoryPlatform::Tone() { terminalText += kBell; }
+
+void MemoryPlatform::EndReport() {
+  if (coloured_) terminalText += kDefaultForeground;
+  coloured_ = false;
+}
+
+FileHandle MemoryPlatform::OpenReadOnly(const char* path) {
+  auto found = files.find(path);
+  if (found == files.end() || !found->second.openable) return kNoFile;
+  open_.push_back({&found->second, 0});
+  ++openHandles;
+  return static_cast<FileHandle>(open_.size() - 1);
+}
+
+ReadStatus MemoryPlatform::Read(FileHandle file, char* buffer,
+                                size_t capacity, size_t* length) {
+  OpenFile& open = open_.at(static_cast<size_t>(file));
+  const std::string& bytes = open.file->bytes;
+  size_t count = bytes.size() - open.position;
+  if (count > capacity) count = capacity;
+  if (count > readChunk) count = readChunk;
+  if (open.position + count > open.file->readFailsAt ||
+      (count == 0 && open.position >= open.file->readFailsAt)) {
+    return ReadFailed;
+  }
+  if (count == 0) return ReadEnd;
+  bytes.copy(buffer, count, open.position);
+  open.position += count;
+  *length = count;
+  return ReadOk;
+}
+
+bool MemoryPlatform::Size(FileHandle file, int64_t* size) {
+  const File* open = open_.at(static_cast<size_t>(file)).file;
+  if (open->sizeFails) return false;
+  *size = static_cast<int64_t>(open->bytes.size());
+  return true;
+}
+
+void MemoryPlatform::Close(FileHandle file) {
+  open_.at(static_cast<size_t>(file)).file = nullptr;
+  --openHandles;
+}
+
+bool MemoryPlatform::WriteResultFile(const char* path, const char* data,
+                                     size_t length) {
+  if (failingResultFiles.count(path) != 0) return false;
+  resultFiles[path].assign(data, length);
+  return true;
+}
+
+int MemoryPlatform::ArgumentCount() {
+  return static_cast<int>(arguments.size());
+}
+
+const char* MemoryPlatform::Argument(int index) {
+  return arguments.at(static_cast<size_t>(index)).c_str();
+}
+
+const char* MemoryPlatform::OwnPath() { return ownPath.c_str(); }
+
+void MemoryPlatform::Exit(int status) {
+  ++exitCount;
+  throw ProcessEnded{status};
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#ifndef PLATFORM_MEMORY_PLATFORM_H_
+#define PLATFORM_MEMORY_PLATFORM_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+// Thrown by the double's Exit so that a run ends back in the test; the
+// checker's own code never sees it.
+struct ProcessEnded {
+  int status;
+};
+
+// An in-memory console, file system and process for running the whole
+// checker inside a test or a fuzzer.
+class MemoryPlatform final : public Console, public Files, public Process {
+ public:
+  struct File {
+    std::string bytes;
+    bool openable = true;
+    bool sizeFails = false;
+    // A read that would reach past this offset fails.
+    size_t readFailsAt = SIZE_MAX;
+  };
+
+  MemoryPlatform();
+  ~MemoryPlatform() override;
+
+  // Makes this the platform every part of the checker talks to.
+  void Install();
+  // Runs body until the process ends; the exit status, or -1 if it returned.
+  int Run(void (*body)());
+
+  std::map<std::string, File> files;
+  std::vector<std::string> arguments;
+  std::string ownPath;
+  // Result files that cannot be created or written.
+  std::set<std::string> failingResultFiles;
+  // The most bytes one Read delivers, to move block boundaries in tests.
+  size_t readChunk = SIZE_MAX;
+
+  // The console's bytes as a captured pipe gets them, and as a terminal
+  // gets them, with colour escapes and the bell.
+  std::string consoleText;
+  std::string terminalText;
+  std::map<std::string, std::string> resultFiles;
+  int exitCount = 0;
+  int openHandles = 0;
+
+  // Console
+  void SetColour(uint8_t colour) override;
+  void Write(const char* data, size_t length) override;
+  void Tone() override;
+  void EndReport() override;
+  // Files
+  FileHandle OpenReadOnly(const char* path) override;
+  ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
+                  size_t* length) override;
+  bool Size(FileHandle file, int64_t* size) override;
+  void Close(FileHandle file) override;
+  bool WriteResultFile(const char* path, const char* data,
+                       size_t length) override;
+  // Process
+  int ArgumentCount() override;
+  const char* Argument(int index) override;
+  const char* OwnPath() override;
+  [[noreturn]] void Exit(int status) override;
+
+ private:
+  struct OpenFile {
+    const File* file;
+    size_t position;
+  };
+  std::vector<OpenFile> open_;
+  bool coloured_ = false;
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_MEMORY_PLATFORM_H_

@@ -1,0 +1,69 @@
+#ifndef PLATFORM_PLATFORM_H_
+#define PLATFORM_PLATFORM_H_
+
+#include <cstddef>
+#include <cstdint>
+
+// Everything the checker needs from the operating system. The checker calls
+// nothing else, so a test or a fuzzer can run it whole against a double.
+namespace platform {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Palette number of the standard 16-colour text screen; foreground only.
+  virtual void SetColour(uint8_t colour) = 0;
+  virtual void Write(const char* data, size_t length) = 0;
+  virtual void Tone() = 0;
+  // Hands the terminal its own colour back once the report is complete.
+  virtual void EndReport() = 0;
+};
+
+using FileHandle = int;
+constexpr FileHandle kNoFile = -1;
+
+enum ReadStatus : uint8_t { ReadOk, ReadEnd, ReadFailed };
+
+class Files {
+ public:
+  virtual ~Files() = default;
+  // kNoFile when the name cannot be opened for reading (a directory included).
+  virtual FileHandle OpenReadOnly(const char* path) = 0;
+  // Fills up to capacity bytes; ReadEnd only at the physical end.
+  virtual ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
+                          size_t* length) = 0;
+  virtual bool Size(FileHandle file, int64_t* size) = 0;
+  virtual void Close(FileHandle file) = 0;
+  // Creates or truncates the file, writes data and closes it; false when any
+  // part of that failed.
+  virtual bool WriteResultFile(const char* path, const char* data,
+                               size_t length) = 0;
+};
+
+class Process {
+ public:
+  virtual ~Process() = default;
+  // Arguments without the program itself.
+  virtual int ArgumentCount() = 0;
+  virtual const char* Argument(int index) = 0;
+  // Full path of the program's own file; empty when it cannot be read.
+  virtual const char* OwnPath() = 0;
+  [[noreturn]] virtual void Exit(int status) = 0;
+};
+
+struct Platform {
+  Console* console;
+  Files* files;
+  Process* process;
+};
+
+// The platform every part of the checker talks to.
+Platform& Current();
+void Install(const Platform& platform);
+
+// The one way the process ends.
+[[noreturn]] void ExitProcess(int status);
+
+}  // namespace platform
+
+#endif  // PLATFORM_PLATFORM_H_
