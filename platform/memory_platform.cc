@@ -9,7 +9,7 @@ MemoryPlatform::~MemoryPlatform() = default;
 
 void MemoryPlatform::Install() { platform::Install({this, this, this}); }
 
-int MemoryPlatform::Run(void (*body)()) {
+int MemoryPlatform::Run(const std::function<void()>& body) {
   try {
     body();
   } catch (const ProcessEnded& ended) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -36,7 +37,7 @@ class MemoryPlatform final : public Console, public Files, public Process {
   // Makes this the platform every part of the checker talks to.
   void Install();
   // Runs body until the process ends; the exit status, or -1 if it returned.
-  int Run(void (*body)());
+  int Run(const std::function<void()>& body);
 
   std::map<std::string, File> files;
   std::vector<std::string> arguments;

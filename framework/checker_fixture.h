@@ -1,0 +1,44 @@
+#ifndef FRAMEWORK_CHECKER_FIXTURE_H_
+#define FRAMEWORK_CHECKER_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "framework/run_state.h"
+#include "platform/memory_platform.h"
+
+// A fresh run on the in-memory platform for every test.
+class CheckerFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    machine.Install();
+    ResetRunState();
+  }
+
+  // A fresh machine and run, for tests that walk a table of runs.
+  void Restart() {
+    machine = platform::MemoryPlatform();
+    SetUp();
+  }
+
+  void AddFile(const std::string& name, const std::string& bytes) {
+    machine.files[name].bytes = bytes;
+  }
+
+  // The exit status; the test fails if the body returns.
+  int Run(const std::function<void()>& body) {
+    int status = machine.Run(body);
+    EXPECT_NE(status, -1) << "the run returned instead of ending";
+    EXPECT_EQ(machine.exitCount, 1);
+    return status;
+  }
+
+  platform::MemoryPlatform machine;
+};
+
+// Code page 866 bytes of a UTF-8 text, for expectations.
+std::string Cp866(const std::string& utf8);
+
+#endif  // FRAMEWORK_CHECKER_FIXTURE_H_

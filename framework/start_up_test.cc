@@ -1,0 +1,69 @@
+#include "framework/start_up.h"
+
+#include <string>
+
+#include "framework/checker_fixture.h"
+#include "framework/quit.h"
+
+namespace {
+
+class StartUpTest : public CheckerFixture {};
+
+std::string Usage(const std::string& name) {
+  return Cp866("ОШИБКА Тестирующая программа должна вызываться со "
+               "следующими параметрами:") +
+         "\r\n" + name +
+         " <input file> <output file> <answer file> [<result file>] \r\n";
+}
+
+TEST_F(StartUpTest, WrongArgumentCountShowsUsageWithTheProgramName) {
+  struct UsageCase {
+    int count;
+    const char* ownPath;
+    const char* name;
+  } const cases[] = {
+      {0, "/usr/local/bin/check", "check"},
+      {2, "C:\\judge\\bin\\check.exe", "check.exe"},
+      {5, "", ""},
+      {1, "check", "check"},
+  };
+  for (const UsageCase& c : cases) {
+    Restart();
+    machine.ownPath = c.ownPath;
+    machine.arguments.assign(static_cast<size_t>(c.count), "arg");
+    EXPECT_EQ(Run(StartUp), 5);
+    EXPECT_EQ(machine.consoleText, Usage(c.name)) << c.count;
+    EXPECT_TRUE(machine.resultFiles.empty()) << "five arguments name no file";
+    EXPECT_EQ(machine.openHandles, 0);
+  }
+}
+
+TEST_F(StartUpTest, OpensTheThreeFilesAndSettlesTheResultFile) {
+  AddFile("in", "i");
+  AddFile("out", "o");
+  AddFile("ans", "a");
+  machine.arguments = {"in", "out", "ans", "res"};
+  StartUp();
+  EXPECT_EQ(inputStream.current, 'i');
+  EXPECT_EQ(outputStream.current, 'o');
+  EXPECT_EQ(answerStream.current, 'a');
+  EXPECT_EQ(answerStream.role, RoleAnswer);
+  EXPECT_EQ(std::string(resultFilePath), "res");
+  EXPECT_FALSE(resultFileName.empty());
+}
+
+TEST_F(StartUpTest, MissingOutputGoesToTheNamedResultFile) {
+  AddFile("in", "i");
+  AddFile("ans", "a");
+  machine.arguments = {"in", "out", "ans", "res"};
+  EXPECT_EQ(Run(StartUp), 0);
+  EXPECT_EQ(machine.consoleText, "");
+  EXPECT_EQ(machine.resultFiles["res"],
+            Cp866(".Result Number = 2\r\n.Result Description = PE Неверный "
+                  "формат вывода\r\n.Check Comments = Отсутствует файл "
+                  "out\r\n"));
+  EXPECT_EQ(answerStream.opened, false) << "the answer is never opened";
+  EXPECT_EQ(machine.openHandles, 0);
+}
+
+}  // namespace
