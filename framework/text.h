@@ -56,7 +56,7 @@ class FixedString {
 
  private:
   uint8_t length_ = 0;
-  char bytes_[kCapacity] = {};
+  char bytes_[kCapacity];  // only the first length_ are meaningful
 };
 
 // Every text the checker shows or writes is Russian in code page 866. The

@@ -1,0 +1,97 @@
+#include "die_path/check_die_path.h"
+
+#include "die_path/die_tables.h"
+#include "die_path/verdict_messages.h"
+#include "framework/quit.h"
+#include "framework/run_state.h"
+
+namespace {
+
+// Letter and digit index of each path cell, from 1; fixed in size so that
+// nothing is allocated during a check.
+int32_t pathLetter[kMaxPathCells + 1];
+int32_t pathDigit[kMaxPathCells + 1];
+
+bool IsCell(const FixedString& token) {
+  return token.length() == 2 && token[0] >= 'a' && token[0] <= 'z' &&
+         token[1] >= '1' && token[1] <= '9';
+}
+
+int32_t LetterIndex(char letter) { return static_cast<uint8_t>(letter) - 96; }
+int32_t DigitIndex(char digit) { return static_cast<uint8_t>(digit) - 48; }
+
+int32_t ReadPath() {
+  int32_t cellCount = 0;
+  while (!outputStream.SeekEof()) {
+    // Counted before the token is read: a 1000th cell is refused unseen.
+    if (++cellCount > kMaxPathCells) {
+      Quit(ResultWrongAnswer, messages::kPathTooLong);
+    }
+    FixedString token = outputStream.ReadWord(BlankChars, BlankChars);
+    if (!IsCell(token)) {
+      Quit(ResultPresentationError, messages::kBadOutputFormat);
+    }
+    pathLetter[cellCount] = LetterIndex(token[0]);
+    pathDigit[cellCount] = DigitIndex(token[1]);
+  }
+  return cellCount;
+}
+
+// The direction whose step leads from cell k to cell k + 1; 0 for none.
+int32_t StepDirection(int32_t k) {
+  int32_t letterChange = pathLetter[k + 1] - pathLetter[k];
+  int32_t digitChange = pathDigit[k + 1] - pathDigit[k];
+  for (int32_t d = 1; d <= kDirectionCount; ++d) {
+    if (letterChange == letterStep[d] && digitChange == digitStep[d]) return d;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void CheckDiePath() {
+  // The die tables were built by the compiler.
+  int32_t claimedLength = outputStream.ReadInteger();
+  int32_t juryLength = answerStream.ReadInteger();
+  if (claimedLength > juryLength) {
+    Quit(ResultWrongAnswer, messages::kPathTooLong);
+  }
+  int32_t cellCount = ReadPath();
+  if (cellCount < 2) Quit(ResultWrongAnswer, messages::kPathTooShort);
+
+  // The input's cells are trusted as they stand; nothing precedes the first.
+  int32_t startLetter = LetterIndex(inputStream.ReadChar());
+  int32_t startDigit = DigitIndex(inputStream.ReadChar());
+  inputStream.Skip(BlankChars);
+  int32_t endLetter = LetterIndex(inputStream.ReadChar());
+  int32_t endDigit = DigitIndex(inputStream.ReadChar());
+  int32_t faceNumbers[7] = {};
+  for (int32_t face = 1; face <= 6; ++face) {
+    faceNumbers[face] = inputStream.ReadInteger();
+  }
+  int32_t orientationScore[kOrientationCapacity + 1] = {};
+  for (int32_t i = 1; i <= kOrientationCapacity; ++i) {
+    orientationScore[i] = faceNumbers[dieTables.ScoredFace(i)];
+  }
+
+  if (startLetter != pathLetter[1] || startDigit != pathDigit[1] ||
+      endLetter != pathLetter[cellCount] || endDigit != pathDigit[cellCount]) {
+    Quit(ResultWrongAnswer, messages::kWrongEnds);
+  }
+
+  int32_t orientation = kStartOrientation;
+  int32_t realLength = orientationScore[orientation];
+  for (int32_t k = 1; k < cellCount; ++k) {
+    int32_t direction = StepDirection(k);
+    if (direction == 0) Quit(ResultWrongAnswer, messages::kIllegalStep);
+    orientation = dieTables.transitions[direction][orientation];
+    realLength += orientationScore[orientation];
+  }
+
+  if (realLength != claimedLength) {
+    Quit(ResultWrongAnswer, messages::kSumIsNotTheLength);
+  }
+  // Not above the jury's (tested first) and yet below it: the jury erred.
+  if (realLength < juryLength) Quit(ResultFail, messages::kShorterThanJury);
+  Quit(ResultOk, "");
+}
