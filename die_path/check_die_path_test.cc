@@ -1,0 +1,179 @@
+#include "die_path/check_die_path.h"
+
+#include <string>
+
+#include "die_path/run_checker.h"
+#include "framework/checker_fixture.h"
+
+namespace {
+
+class CheckDiePathTest : public CheckerFixture {
+ protected:
+  struct Outcome {
+    int status;
+    std::string console;
+  };
+  Outcome Check(const std::string& input, const std::string& output,
+                const std::string& answer) {
+    Restart();
+    AddFile("input.txt", input);
+    AddFile("output.txt", output);
+    AddFile("answer.txt", answer);
+    machine.arguments = {"input.txt", "output.txt", "answer.txt"};
+    int status = Run(RunChecker);
+    return {status, machine.consoleText};
+  }
+};
+
+const char kFaces[] = " 10 20 30 40 50 60";
+
+std::string Verdict(const char* verdict, const char* comment) {
+  return Cp866(verdict) + " " + Cp866(comment) + " \r\n";
+}
+const std::string kAccepted = "ok  \r\n";
+
+TEST_F(CheckDiePathTest, WorkedLengthsOnTheDie) {
+  struct LengthCase {
+    const char* path;
+    int length;
+  } const cases[] = {
+      {"a1 b1", 90},          {"a1 b1 c1", 120},         {"a1 a2", 70},
+      {"a2 a1", 60},          {"b1 a1", 110},            {"a1 b1 b2 a2 a1", 200},
+      {"a1 a2 b2 b1 a1", 180},
+  };
+  for (const LengthCase& c : cases) {
+    std::string path = c.path;
+    std::string ends = path.substr(0, 2) + " " + path.substr(path.size() - 2);
+    std::string length = std::to_string(c.length);
+    Outcome outcome = Check(ends + kFaces, length + "\n" + path + "\n", length);
+    EXPECT_EQ(outcome.status, 0) << c.path;
+    EXPECT_EQ(outcome.console, kAccepted) << c.path;
+  }
+}
+
+TEST_F(CheckDiePathTest, VerdictsInTheirOrder) {
+  const std::string input = std::string("a1 c1") + kFaces;
+  struct VerdictCase {
+    const char* name;
+    std::string input, output, answer;
+    int status;
+    std::string console;
+  } const cases[] = {
+      {"accepted", input, "120 a1 b1 c1", "120", 0, kAccepted},
+      {"jury's length above the real one", input, "120 a1 b1 c1", "130", 5,
+       Verdict("ОШИБКА", "Ого!")},
+      {"wrong sum", input, "110 a1 b1 c1", "120", 1,
+       Verdict("WA Неверный ответ", "Сумма не равна реальной длине пути")},
+      {"claim above the jury's, path unread", input, "121 junk", "120", 1,
+       Verdict("WA Неверный ответ", "слишком длинный путь")},
+      {"bad cell", input, "0 a1 b0", "0", 2,
+       Verdict("PE Неверный формат вывода", "неверный формат вывода")},
+      {"one cell", "a1 a1 1 2 3 4 5 6", "0 a1", "0", 1,
+       Verdict("WA Неверный ответ", "слишком короткий путь")},
+      {"wrong start, ends tested before steps", input, "0 b1 c2 c1", "0", 1,
+       Verdict("WA Неверный ответ", "Неверное начало или конец пути")},
+      {"diagonal step", input, "0 a1 b2 c1", "0", 1,
+       Verdict("WA Неверный ответ", "Кубик так не ходит!")},
+      {"same cell twice", input, "0 a1 a1 b1 c1", "0", 1,
+       Verdict("WA Неверный ответ", "Кубик так не ходит!")},
+      {"extra output after a valid path is a bad cell", input,
+       "120 a1 b1 c1 x", "120", 2,
+       Verdict("PE Неверный формат вывода", "неверный формат вывода")},
+  };
+  for (const VerdictCase& c : cases) {
+    Outcome outcome = Check(c.input, c.output, c.answer);
+    EXPECT_EQ(outcome.status, c.status) << c.name;
+    EXPECT_EQ(outcome.console, c.console) << c.name;
+  }
+}
+
+TEST_F(CheckDiePathTest, CellTokensOfTheWrongForm) {
+  for (const char* token : {"a0", "A1", "a10", "1a", "aa", "{1", "a:"}) {
+    Outcome outcome = Check(std::string("a1 b1") + kFaces,
+                            std::string("0 a1 ") + token, "0");
+    EXPECT_EQ(outcome.console,
+              Verdict("PE Неверный формат вывода", "неверный формат вывода"))
+        << token;
+  }
+  // z9 is a real cell: the path fails only later, on its ends.
+  EXPECT_EQ(Check(std::string("a1 b1") + kFaces, "0 a1 z9", "0").console,
+            Verdict("WA Неверный ответ", "Неверное начало или конец пути"));
+}
+
+TEST_F(CheckDiePathTest, NineHundredNinetyNineCellsAndNoMore) {
+  // Back and forth between a1 and b1, scoring faces 5 and 4 by turns.
+  std::string path;
+  for (int i = 0; i < 999; ++i) path += i % 2 == 0 ? " a1" : " b1";
+  const char* input = "a1 a1 1 2 3 4 5 6";
+  EXPECT_EQ(Check(input, "4496" + path, "4496").console, kAccepted);
+  // A 1000th token is refused whatever it holds.
+  EXPECT_EQ(Check(input, "4496" + path + " !!", "4496").console,
+            Verdict("WA Неверный ответ", "слишком длинный путь"));
+}
+
+TEST_F(CheckDiePathTest, EarlyVerdictLeavesABrokenInputUnread) {
+  EXPECT_EQ(Check("a", "5 \r\n", "7").console,
+            Verdict("WA Неверный ответ", "слишком короткий путь"));
+  EXPECT_EQ(Check("", "9 a1 b1", "7").console,
+            Verdict("WA Неверный ответ", "слишком длинный путь"));
+}
+
+TEST_F(CheckDiePathTest, InputBeginningWithABlankIsReadOutOfStep) {
+  // The start cell is " a" and the end cell "1 ", so the first face number
+  // read is "b1".
+  Outcome outcome = Check(std::string(" a1 b1") + kFaces, "90 a1 b1", "90");
+  EXPECT_EQ(outcome.status, 5);
+  EXPECT_EQ(outcome.console,
+            Cp866("ОШИБКА Вместо \"b1\" ожидалось целое число (input.txt)") +
+                " \r\n");
+}
+
+TEST_F(CheckDiePathTest, StreamFaultsByWhoseFileItIs) {
+  const std::string input = std::string("a1 b1") + kFaces;
+  struct FaultCase {
+    const char* name;
+    std::string input, output, answer;
+    int status;
+    std::string console;
+  } const cases[] = {
+      {"no claimed length", input, " \n", "90", 2,
+       Verdict("PE Неверный формат вывода",
+               "Неожиданный конец файла, ожидалось целое число")},
+      {"malformed claimed length", input, "9O a1 b1", "90", 2,
+       Verdict("PE Неверный формат вывода",
+               "Вместо \"9O\" ожидалось целое число")},
+      {"claimed length out of range", input, "40000 a1 b1", "90", 2,
+       Verdict("PE Неверный формат вывода",
+               "Слишком большое число (ожидалось Integer)")},
+      {"empty answer", input, "90 a1 b1", "", 5,
+       Verdict("ОШИБКА",
+               "Неожиданный конец файла, ожидалось целое число (answer.txt)")},
+      {"malformed jury length", input, "90 a1 b1", "ninety", 5,
+       Verdict("ОШИБКА",
+               "Вместо \"ninety\" ожидалось целое число (answer.txt)")},
+      {"input shorter than its cells", "a1 b", "90 a1 b1", "90", 5,
+       Verdict("ОШИБКА", "Чтение после конца файла (input.txt)")},
+      {"input with five faces", "a1 b1 1 2 3 4 5", "90 a1 b1", "90", 5,
+       Verdict("ОШИБКА",
+               "Неожиданный конец файла, ожидалось целое число (input.txt)")},
+  };
+  for (const FaultCase& c : cases) {
+    Outcome outcome = Check(c.input, c.output, c.answer);
+    EXPECT_EQ(outcome.status, c.status) << c.name;
+    EXPECT_EQ(outcome.console, c.console) << c.name;
+  }
+}
+
+TEST_F(CheckDiePathTest, MissingAnswerFileIsTheJurysFault) {
+  Restart();
+  AddFile("input.txt", std::string("a1 b1") + kFaces);
+  AddFile("output.txt", "90 a1 b1");
+  machine.arguments = {"input.txt", "output.txt", "answer.txt"};
+  EXPECT_EQ(Run(RunChecker), 5);
+  EXPECT_EQ(machine.consoleText,
+            Verdict("ОШИБКА",
+                    "Неожиданный конец файла, ожидалось целое число "
+                    "(answer.txt)"));
+}
+
+}  // namespace
