@@ -32,7 +32,7 @@ class MemoryPlatform final : public Console, public Files, public Process {
   };
 
   MemoryPlatform();
-  ~MemoryPlatform() override;
+  ~MemoryPlatform();
 
   // Makes this the platform every part of the checker talks to.
   void Install();

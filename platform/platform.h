@@ -10,13 +10,16 @@ namespace platform {
 
 class Console {
  public:
-  virtual ~Console() = default;
   // Palette number of the standard 16-colour text screen; foreground only.
   virtual void SetColour(uint8_t colour) = 0;
   virtual void Write(const char* data, size_t length) = 0;
   virtual void Tone() = 0;
   // Hands the terminal its own colour back once the report is complete.
   virtual void EndReport() = 0;
+
+ protected:
+  // Never deleted through the interface, so no virtual destructor.
+  ~Console() = default;
 };
 
 using FileHandle = int;
@@ -26,7 +29,6 @@ enum ReadStatus : uint8_t { ReadOk, ReadEnd, ReadFailed };
 
 class Files {
  public:
-  virtual ~Files() = default;
   // kNoFile when the name cannot be opened for reading (a directory included).
   virtual FileHandle OpenReadOnly(const char* path) = 0;
   // Fills up to capacity bytes; ReadEnd only at the physical end.
@@ -38,17 +40,24 @@ class Files {
   // part of that failed.
   virtual bool WriteResultFile(const char* path, const char* data,
                                size_t length) = 0;
+
+ protected:
+  // Never deleted through the interface, so no virtual destructor.
+  ~Files() = default;
 };
 
 class Process {
  public:
-  virtual ~Process() = default;
   // Arguments without the program itself.
   virtual int ArgumentCount() = 0;
   virtual const char* Argument(int index) = 0;
   // Full path of the program's own file; empty when it cannot be read.
   virtual const char* OwnPath() = 0;
   [[noreturn]] virtual void Exit(int status) = 0;
+
+ protected:
+  // Never deleted through the interface, so no virtual destructor.
+  ~Process() = default;
 };
 
 struct Platform {

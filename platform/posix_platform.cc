@@ -31,7 +31,7 @@ bool WriteAll(int fd, const char* data, size_t length) {
 
 class PosixConsole final : public Console {
  public:
-  PosixConsole() : terminal_(isatty(STDOUT_FILENO) == 1) {}
+  void Open() { terminal_ = isatty(STDOUT_FILENO) == 1; }
 
   // A judging system captures plain text; only a terminal gets escapes.
   void SetColour(uint8_t colour) override {
@@ -53,7 +53,7 @@ class PosixConsole final : public Console {
  private:
   void Put(const char* text) { Write(text, std::strlen(text)); }
 
-  bool terminal_;
+  bool terminal_ = false;
   bool coloured_ = false;
 };
 
@@ -115,7 +115,10 @@ class PosixFiles final : public Files {
 
 class PosixProcess final : public Process {
  public:
-  PosixProcess(int argc, char** argv) : argc_(argc), argv_(argv) {}
+  void Open(int argc, char** argv) {
+    argc_ = argc;
+    argv_ = argv;
+  }
 
   int ArgumentCount() override { return argc_ > 0 ? argc_ - 1 : 0; }
   const char* Argument(int index) override { return argv_[index + 1]; }
@@ -128,19 +131,23 @@ class PosixProcess final : public Process {
   [[noreturn]] void Exit(int status) override { _exit(status); }
 
  private:
-  int argc_;
-  char** argv_;
+  int argc_ = 0;
+  char** argv_ = nullptr;
   char ownPath_[PATH_MAX + 1] = {};
 };
+
+// Constant-initialised: nothing runs before main, nothing at exit.
+constinit PosixConsole console;
+constinit PosixFiles files;
+constinit PosixProcess process;
 
 }  // namespace
 
 void InstallPosixPlatform(int argc, char** argv) {
   // A closed pipe on the console must not kill the run before it exits.
   signal(SIGPIPE, SIG_IGN);
-  static PosixConsole console;
-  static PosixFiles files;
-  static PosixProcess process(argc, argv);
+  console.Open();
+  process.Open(argc, argv);
   Install({&console, &files, &process});
 }
 
