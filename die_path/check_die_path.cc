@@ -12,11 +12,6 @@ namespace {
 int32_t pathLetter[kMaxPathCells + 1];
 int32_t pathDigit[kMaxPathCells + 1];
 
-bool IsCell(const FixedString& token) {
-  return token.length() == 2 && token[0] >= 'a' && token[0] <= 'z' &&
-         token[1] >= '1' && token[1] <= '9';
-}
-
 int32_t LetterIndex(char letter) { return static_cast<uint8_t>(letter) - 96; }
 int32_t DigitIndex(char digit) { return static_cast<uint8_t>(digit) - 48; }
 
@@ -28,23 +23,37 @@ int32_t ReadPath() {
       Quit(ResultWrongAnswer, messages::kPathTooLong);
     }
     FixedString token = outputStream.ReadWord(BlankChars, BlankChars);
-    if (!IsCell(token)) {
+    int32_t letter = LetterIndex(token[0]);
+    int32_t digit = DigitIndex(token[1]);
+    // A letter a..z and a digit 1..9; the digit 0 is refused.
+    if (token.length() != 2 || static_cast<uint32_t>(letter - 1) > 25 ||
+        static_cast<uint32_t>(digit - 1) > 8) {
       Quit(ResultPresentationError, messages::kBadOutputFormat);
     }
-    pathLetter[cellCount] = LetterIndex(token[0]);
-    pathDigit[cellCount] = DigitIndex(token[1]);
+    pathLetter[cellCount] = letter;
+    pathDigit[cellCount] = digit;
   }
   return cellCount;
 }
 
 // The direction whose step leads from cell k to cell k + 1; 0 for none.
+// The four steps differ, so a table over the changes of letter and digit
+// gives the same direction as trying them in turn.
 int32_t StepDirection(int32_t k) {
-  int32_t letterChange = pathLetter[k + 1] - pathLetter[k];
-  int32_t digitChange = pathDigit[k + 1] - pathDigit[k];
-  for (int32_t d = 1; d <= kDirectionCount; ++d) {
-    if (letterChange == letterStep[d] && digitChange == digitStep[d]) return d;
-  }
-  return 0;
+  struct Directions {
+    // [letter change + 1][digit change + 1]; row and column 3 stay 0, so one
+    // test of both changes together keeps the lookup inside the table.
+    int8_t byChange[4][4] = {};
+    constexpr Directions() {
+      for (int32_t d = 1; d <= kDirectionCount; ++d)
+        byChange[letterStep[d] + 1][digitStep[d] + 1] = static_cast<int8_t>(d);
+    }
+  };
+  static constexpr Directions directions;
+  uint32_t letter = static_cast<uint32_t>(pathLetter[k + 1] - pathLetter[k] + 1);
+  uint32_t digit = static_cast<uint32_t>(pathDigit[k + 1] - pathDigit[k] + 1);
+  if ((letter | digit) > 3) return 0;
+  return directions.byChange[letter][digit];
 }
 
 }  // namespace

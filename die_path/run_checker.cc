@@ -1,9 +1,11 @@
 #include "die_path/run_checker.h"
 
 #include "die_path/check_die_path.h"
+#include "framework/run_state.h"
 #include "framework/start_up.h"
 
 void RunChecker() {
+  ResetRunState();
   StartUp();
   CheckDiePath();
 }

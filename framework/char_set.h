@@ -14,17 +14,14 @@ class CharSet {
     for (unsigned long i = 0; i + 1 < N; ++i) set.Add(members[i]);
     return set;
   }
-  constexpr void Add(char c) {
-    uint8_t code = static_cast<uint8_t>(c);
-    words_[code >> 6] |= uint64_t{1} << (code & 63);
-  }
+  constexpr void Add(char c) { members_[static_cast<uint8_t>(c)] = true; }
+  // One load: the sets sit on the hottest loops of a check.
   constexpr bool Contains(char c) const {
-    uint8_t code = static_cast<uint8_t>(c);
-    return (words_[code >> 6] >> (code & 63)) & 1;
+    return members_[static_cast<uint8_t>(c)];
   }
 
  private:
-  uint64_t words_[4] = {};
+  bool members_[256] = {};
 };
 
 // Wherever the checker skips or delimits, these are the blanks; line breaks

@@ -1,5 +1,6 @@
 #include "framework/check_stream.h"
 
+#include "framework/blank_run.h"
 #include "framework/messages.h"
 #include "framework/quit.h"
 
@@ -12,6 +13,7 @@ void CheckStream::Reset() {
   file_ = platform::kNoFile;
   position_ = 0;
   length_ = 0;
+  buffer_[0] = EofMark;
 }
 
 void CheckStream::Open(const char* path, StreamRole streamRole) {
@@ -19,6 +21,7 @@ void CheckStream::Open(const char* path, StreamRole streamRole) {
   role = streamRole;
   position_ = 0;
   length_ = 0;
+  buffer_[0] = EofMark;
   file_ = platform::Current().files->OpenReadOnly(path);
   if (file_ == platform::kNoFile) {
     opened = false;
@@ -38,14 +41,17 @@ void CheckStream::Open(const char* path, StreamRole streamRole) {
 
 void CheckStream::ReadPastEnd() { Error(ResultFail, messages::kReadPastEnd); }
 
-// The slow half of ReadChar: the buffer is used up or holds a 26.
+// The slow half of Step: no file, the buffer used up, or a 26 next.
 void CheckStream::Advance() {
+  if (!opened) return;
   if (position_ == length_) {
     position_ = 0;
     length_ = 0;
+    buffer_[0] = EofMark;
     switch (platform::Current().files->Read(file_, buffer_, kBufferSize,
                                             &length_)) {
       case platform::ReadOk:
+        buffer_[length_] = EofMark;
         break;
       case platform::ReadEnd:
         length_ = 0;
@@ -63,13 +69,14 @@ void CheckStream::Advance() {
   current = buffer_[position_++];
 }
 
-void CheckStream::Skip(const CharSet& set) {
-  while (!Eof() && set.Contains(current)) ReadChar();
-}
-
-bool CheckStream::SeekEof() {
-  Skip(BlankChars);
-  return Eof();
+// Long runs of blanks (padded output) are passed over in the buffer many
+// bytes at a time; the look-ahead ends up exactly where a byte-by-byte skip
+// would leave it, a 26 included.
+void CheckStream::SkipBlankRuns() {
+  while (!Eof() && BlankChars.Contains(current)) {
+    position_ += CountLeadingBlanks(buffer_ + position_, length_ - position_);
+    Step();
+  }
 }
 
 void CheckStream::Error(ResultCode code, TextView comment) {

@@ -30,33 +30,90 @@ struct CheckStream {
   char ReadChar() {
     if (current == EofMark) ReadPastEnd();
     char taken = current;
-    if (!opened) return taken;
-    if (position_ < length_ && buffer_[position_] != EofMark) {
-      current = buffer_[position_++];
-    } else {
-      Advance();
-    }
+    Step();
     return taken;
   }
   bool Eof() const { return current == EofMark; }
-  void Skip(const CharSet& set);
-  bool SeekEof();
+  void Skip(const CharSet& set) {
+    if (&set == &BlankChars) {
+      SkipBlanks();
+      return;
+    }
+    while (!Eof() && set.Contains(current)) Step();
+  }
+  bool SeekEof() {
+    SkipBlanks();
+    return Eof();
+  }
   void SetEnd(bool atEnd) { current = atEnd ? EofMark : ' '; }
   [[noreturn]] void Error(ResultCode code, TextView comment);
   void Close();
 
-  FixedString ReadWord(const CharSet& skipSet, const CharSet& stopSet);
+  FixedString ReadWord(const CharSet& skipSet, const CharSet& stopSet) {
+    Skip(skipSet);
+    FixedString word;
+    char* out = word.MutableData();
+    size_t count = 0;
+    // The look-ahead and the buffer position live in locals here: stores into
+    // the word could alias the stream's fields and force a reload per byte.
+    char look = current;
+    size_t position = position_;
+    while (look != EofMark && !stopSet.Contains(look)) {
+      // Reported before the 256th character is consumed.
+      if (count == FixedString::kCapacity) WordTooLong(look, position);
+      out[count++] = look;
+      char next = buffer_[position];
+      if (next != EofMark) {
+        look = next;
+        ++position;
+      } else {
+        position_ = position;
+        Advance();
+        look = current;
+        position = position_;
+      }
+    }
+    current = look;
+    position_ = position;
+    word.SetLength(count);
+    return word;
+  }
   int32_t ReadLongint();
   int16_t ReadInteger();
 
  private:
   [[noreturn]] void ReadPastEnd();
+  // The look-ahead moves on by one character; not at the end. A 26 after
+  // the buffered bytes sends the end of the buffer down the slow path with
+  // the 26s of the file, so the fast path tests one byte.
+  void Step() {
+    char next = buffer_[position_];
+    if (next != EofMark) {
+      current = next;
+      ++position_;
+    } else {
+      Advance();
+    }
+  }
   void Advance();
+  __attribute__((always_inline)) void SkipBlanks() {
+    if (!BlankChars.Contains(current)) return;
+    // One blank between tokens is the common case.
+    char next = buffer_[position_];
+    if (next != EofMark && !BlankChars.Contains(next)) {
+      current = next;
+      ++position_;
+      return;
+    }
+    SkipBlankRuns();
+  }
+  void SkipBlankRuns();
+  [[noreturn]] void WordTooLong(char look, size_t position);
 
   platform::FileHandle file_ = platform::kNoFile;
   size_t position_ = 0;
   size_t length_ = 0;
-  char buffer_[kBufferSize];
+  char buffer_[kBufferSize + 1];  // Reset and each refill put a 26 after the bytes
 };
 
 // The length of a file that is already open; the run ends when it cannot be

@@ -120,6 +120,29 @@ TEST_F(CheckStreamTest, FailedSizeProbeIsAFailureForEveryRole) {
   }
 }
 
+TEST_F(CheckStreamTest, BlankRunsStopWhereAByteLoopWould) {
+  const std::string blanks = " \t\r\n  \n\r\t    ";
+  for (size_t run : {1u, 2u, 15u, 16u, 17u, 33u, 70u}) {
+    std::string padding;
+    while (padding.size() < run) padding += blanks[padding.size() % blanks.size()];
+    for (const std::string& after : {std::string("x"), std::string("\x1a" "x"),
+                                      std::string("")}) {
+      for (size_t chunk : {size_t{1}, size_t{7}, size_t{16}, SIZE_MAX}) {
+        Restart();
+        machine.readChunk = chunk;
+        AddFile("f", "a" + padding + after + " ");
+        outputStream.Open("f", RoleOutput);
+        outputStream.ReadChar();
+        bool atEnd = after.empty() || after[0] == '\x1a';
+        EXPECT_EQ(outputStream.SeekEof(), atEnd) << run << " " << chunk;
+        if (!atEnd) {
+          EXPECT_EQ(Drain(outputStream), "x ") << run << " " << chunk;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CheckStreamTest, SkipStopsAtTheEndAndAtNonMembers) {
   AddFile("f", " \t\r\nx ");
   inputStream.Open("f", RoleInput);

@@ -3,19 +3,10 @@
 #include "framework/integer_syntax.h"
 #include "framework/messages.h"
 
-FixedString CheckStream::ReadWord(const CharSet& skipSet,
-                                  const CharSet& stopSet) {
-  Skip(skipSet);
-  FixedString word;
-  size_t count = 0;
-  while (!Eof() && !stopSet.Contains(current)) {
-    // Reported before the 256th character is consumed.
-    if (++count == FixedString::kCapacity + 1) {
-      Error(ResultPresentationError, messages::kWordTooLong);
-    }
-    word.Append(ReadChar());
-  }
-  return word;
+void CheckStream::WordTooLong(char look, size_t position) {
+  current = look;
+  position_ = position;
+  Error(ResultPresentationError, messages::kWordTooLong);
 }
 
 int32_t CheckStream::ReadLongint() {

@@ -46,6 +46,9 @@ class FixedString {
   FixedString& Append(char c) { return Append(TextView(&c, 1)); }
   FixedString& AppendSigned(int64_t value);
   void Clear() { length_ = 0; }
+  // For a writer that fills the bytes itself, at most kCapacity of them.
+  char* MutableData() { return bytes_; }
+  void SetLength(size_t length) { length_ = static_cast<uint8_t>(length); }
 
   const char* data() const { return bytes_; }
   size_t length() const { return length_; }
