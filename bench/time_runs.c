@@ -1,0 +1,125 @@
+/* Runs commands in turn, round after round (A B A B ..., or A B C A B C ...),
+   after one round that warms the caches, and prints for each its median CPU
+   time (user + system, from wait4) and its peak resident memory, and for each
+   pair of commands the median of their per-round ratio. Every run must exit
+   with status 0. The commands read from and write to /dev/null.
+
+   Usage: time_runs ROUNDS COMMAND [ARG...] [-- COMMAND [ARG...]]...
+
+   Output, one figure a line, commands numbered from 1:
+     cpu_us N MICROSECONDS
+     rss_kib N KIBIBYTES
+     ratio N M CPU_OF_N_OVER_CPU_OF_M */
+#define _DEFAULT_SOURCE
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+enum { MAX_COMMANDS = 8, MAX_ROUNDS = 1000 };
+
+static char **commands[MAX_COMMANDS];
+static int command_count;
+static double cpu_us[MAX_COMMANDS][MAX_ROUNDS];
+static long peak_rss_kib[MAX_COMMANDS];
+
+static _Noreturn void fail(const char *message, const char *detail) {
+  fprintf(stderr, "time_runs: %s%s%s\n", message, detail ? ": " : "",
+          detail ? detail : "");
+  exit(EXIT_FAILURE);
+}
+
+/* fork rather than vfork: a child that shares our memory until it execs
+   would report our resident size as part of its own peak. */
+static double run_once(int command, int null_device) {
+  pid_t child = fork();
+  if (child < 0) fail("cannot fork", NULL);
+  if (child == 0) {
+    if (dup2(null_device, STDIN_FILENO) < 0 ||
+        dup2(null_device, STDOUT_FILENO) < 0)
+      _exit(126);
+    execvp(commands[command][0], commands[command]);
+    _exit(127);
+  }
+  int status = 0;
+  struct rusage usage;
+  if (wait4(child, &status, 0, &usage) != child) fail("wait4 failed", NULL);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    fprintf(stderr, "time_runs: command %d (%s) ended with %s %d\n",
+            command + 1, commands[command][0],
+            WIFEXITED(status) ? "status" : "signal",
+            WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+    exit(EXIT_FAILURE);
+  }
+  if (usage.ru_maxrss > peak_rss_kib[command])
+    peak_rss_kib[command] = usage.ru_maxrss;
+  return (double)(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 +
+         (double)(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+static int compare_doubles(const void *left, const void *right) {
+  double a = *(const double *)left, b = *(const double *)right;
+  return (a > b) - (a < b);
+}
+
+static double median(double *values, int count) {
+  qsort(values, (size_t)count, sizeof *values, compare_doubles);
+  return count % 2 ? values[count / 2]
+                   : (values[count / 2 - 1] + values[count / 2]) / 2;
+}
+
+static int parse_rounds(const char *text) {
+  char *end = NULL;
+  long rounds = strtol(text, &end, 10);
+  if (!*text || *end || rounds < 1 || rounds > MAX_ROUNDS)
+    fail("ROUNDS wants 1 to 1000", text);
+  return (int)rounds;
+}
+
+/* Splits argv in place at each "--" into the commands. */
+static void split_commands(int argc, char **argv) {
+  int first = 2;
+  for (int i = first; i <= argc; ++i) {
+    if (i < argc && strcmp(argv[i], "--") != 0) continue;
+    if (i == first) fail("a command is empty", NULL);
+    if (command_count == MAX_COMMANDS) fail("too many commands", NULL);
+    commands[command_count++] = argv + first;
+    argv[i] = NULL;
+    first = i + 1;
+  }
+}
+
+int main(int argc, char **argv) {
+  if (argc < 3) {
+    fputs("usage: time_runs ROUNDS COMMAND [ARG...] [-- COMMAND [ARG...]]...\n",
+          stderr);
+    return EXIT_FAILURE;
+  }
+  int rounds = parse_rounds(argv[1]);
+  split_commands(argc, argv);
+  int null_device = open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (null_device < 0) fail("cannot open /dev/null", NULL);
+
+  for (int c = 0; c < command_count; ++c) run_once(c, null_device);
+  for (int c = 0; c < command_count; ++c) peak_rss_kib[c] = 0;
+  for (int round = 0; round < rounds; ++round)
+    for (int c = 0; c < command_count; ++c)
+      cpu_us[c][round] = run_once(c, null_device);
+
+  static double ratios[MAX_ROUNDS];
+  for (int a = 0; a < command_count; ++a)
+    for (int b = a + 1; b < command_count; ++b) {
+      for (int round = 0; round < rounds; ++round)
+        ratios[round] = cpu_us[a][round] / cpu_us[b][round];
+      printf("ratio %d %d %.3f\n", a + 1, b + 1, median(ratios, rounds));
+    }
+  for (int c = 0; c < command_count; ++c) {
+    printf("cpu_us %d %.1f\n", c + 1, median(cpu_us[c], rounds));
+    printf("rss_kib %d %ld\n", c + 1, peak_rss_kib[c]);
+  }
+  return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
