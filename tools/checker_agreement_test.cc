@@ -1,0 +1,96 @@
+// The solver's answers, judged by the real checker: what the jury gets from
+// the tools must be what the checker accepts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/text.h"
+#include "tools/child_process.h"
+#include "tools/scratch_directory.h"
+#include "tools/seeded_random.h"
+#include "tools/test_generator.h"
+#include "tools/test_text.h"
+#include "tools/whole_file.h"
+
+namespace {
+
+struct Judgement {
+  int64_t answerOffset;
+  int exitStatus;
+  TextView console;
+};
+
+// The solver's length as the answer is accepted; one more means the jury
+// missed a shorter path; one less means the path is too long.
+const Judgement kJudgements[] = {
+    {0, 0, "ok  \r\n"_cp866},
+    {1, 5, "ОШИБКА Ого! \r\n"_cp866},
+    {-1, 1, "WA Неверный ответ слишком длинный путь \r\n"_cp866},
+};
+
+struct FaceRange {
+  int32_t lowest;
+  int32_t highest;
+};
+constexpr FaceRange kFaceRanges[] = {
+    {1, 100}, {0, 3}, {-32, 32}, {-5, 60}, {100, 32767}, {-1, 32767}};
+
+std::string Text(TextView view) { return std::string(view.data, view.length); }
+
+// Rounds come in shards so that a parallel test run spreads them out.
+constexpr uint64_t kShards = 3;
+constexpr uint64_t kRoundsPerShard = 500;
+
+class CheckerAgreementTest : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(CheckerAgreementTest, CheckerJudgesSolvedTestsAsTheSolverSays) {
+  ScratchDirectory scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  const std::string inputName = scratch.File("input.txt");
+  const std::string outputName = scratch.File("output.txt");
+  const std::string answerName = scratch.File("answer.txt");
+
+  SeededRandom random(GetParam());
+  int32_t judged = 0;
+  const uint64_t firstRound = GetParam() * kRoundsPerShard;
+  for (uint64_t round = firstRound; round < firstRound + kRoundsPerShard; ++round) {
+    GeneratorSettings settings;
+    settings.seed = round;
+    settings.board.letterCount = static_cast<int32_t>(random.Between(1, 26));
+    settings.board.digitCount =
+        static_cast<int32_t>(random.Between(settings.board.letterCount == 1 ? 2 : 1, 9));
+    const FaceRange faces = kFaceRanges[random.Between(0, std::size(kFaceRanges) - 1)];
+    settings.lowestFace = faces.lowest;
+    settings.highestFace = faces.highest;
+    DieTest test;
+    DiePath solution;
+    if (GenerateTest(settings, &test, &solution) != GenerateMade) continue;
+
+    const std::string input = FormatTestInput(test);
+    const std::string output = FormatContestantOutput(solution);
+    SCOPED_TRACE(testing::Message() << "round " << round << "\ninput:\n"
+                                    << input << "output:\n" << output);
+    ASSERT_TRUE(WriteWholeFile(inputName.c_str(), input));
+    ASSERT_TRUE(WriteWholeFile(outputName.c_str(), output));
+    for (const Judgement& judgement : kJudgements) {
+      const int64_t answer = solution.length + judgement.answerOffset;
+      // An answer the checker could not read tells nothing about the path.
+      if (!FitsCheckerInteger(answer)) continue;
+      ASSERT_TRUE(WriteWholeFile(answerName.c_str(), FormatAnswer(answer)));
+      ChildRun run = RunChild({CHECK_PROGRAM, inputName, outputName, answerName},
+                              scratch.path());
+      EXPECT_EQ(run.exitStatus, judgement.exitStatus) << "answer " << answer;
+      EXPECT_EQ(run.standardOutput, Text(judgement.console)) << "answer " << answer;
+      ++judged;
+    }
+    if (HasFailure()) return;
+  }
+  // Guards the loop itself: a generator that gave up on every round would
+  // otherwise pass unseen.
+  EXPECT_GT(judged, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, CheckerAgreementTest, testing::Range<uint64_t>(0, kShards));
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "tools/test_text.h"
+
+namespace {
+
+void AppendCell(std::string& text, BoardCell cell) {
+  text += static_cast<char>('a' + cell.letter - 1);
+  text += static_cast<char>('0' + cell.digit);
+}
+
+}  // namespace
+
+std::string FormatTestInput(const DieTest& test) {
+  std::string text;
+  AppendCell(text, test.start);
+  text += ' ';
+  AppendCell(text, test.end);
+  text += '\n';
+  for (int32_t face = 1; face <= 6; ++face) {
+    if (face > 1) text += ' ';
+    text += std::to_string(test.faceNumbers[face - 1]);
+  }
+  text += '\n';
+  return text;
+}
+
+std::string FormatAnswer(int64_t length) { return std::to_string(length) + '\n'; }
+
+std::string FormatContestantOutput(const DiePath& path) {
+  std::string text = std::to_string(path.length) + '\n';
+  for (size_t i = 0; i < path.cells.size(); ++i) {
+    if (i > 0) text += ' ';
+    AppendCell(text, path.cells[i]);
+  }
+  text += '\n';
+  return text;
+}

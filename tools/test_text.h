@@ -1,0 +1,19 @@
+#ifndef TOOLS_TEST_TEXT_H_
+#define TOOLS_TEST_TEXT_H_
+
+#include <string>
+
+#include "tools/die_test.h"
+
+// The files of a test as the tools write them; the checker reads them back.
+
+// "a1 c3", a line break, the six face numbers, a line break.
+std::string FormatTestInput(const DieTest& test);
+
+// The optimal length and a line break.
+std::string FormatAnswer(int64_t length);
+
+// The contestant's form: the length on one line, the cells on the next.
+std::string FormatContestantOutput(const DiePath& path);
+
+#endif  // TOOLS_TEST_TEXT_H_

@@ -1,0 +1,12 @@
+#ifndef TOOLS_WHOLE_FILE_H_
+#define TOOLS_WHOLE_FILE_H_
+
+#include <string>
+
+// Opens read-only; false when the file cannot be opened or read.
+bool ReadWholeFile(const char* path, std::string* contents);
+
+// Creates or truncates the file; false when any part of writing failed.
+bool WriteWholeFile(const char* path, const std::string& contents);
+
+#endif  // TOOLS_WHOLE_FILE_H_
