@@ -36,24 +36,27 @@ int32_t ReadPath() {
   return cellCount;
 }
 
-// The direction whose step leads from cell k to cell k + 1; 0 for none.
-// The four steps differ, so a table over the changes of letter and digit
-// gives the same direction as trying them in turn.
-int32_t StepDirection(int32_t k) {
-  struct Directions {
-    // [letter change + 1][digit change + 1]; row and column 3 stay 0, so one
-    // test of both changes together keeps the lookup inside the table.
-    int8_t byChange[4][4] = {};
-    constexpr Directions() {
-      for (int32_t d = 1; d <= kDirectionCount; ++d)
-        byChange[letterStep[d] + 1][digitStep[d] + 1] = static_cast<int8_t>(d);
+// The orientation after the step from cell k to cell k + 1, from the
+// orientation before it; 0 when no direction fits. The four steps differ, so
+// a table over the changes of letter and digit, made from the directions'
+// steps and transitions, gives what trying the directions in turn gives.
+int32_t StepFrom(int32_t orientation, int32_t k) {
+  struct StepTable {
+    // [orientation][letter change + 1][digit change + 1]; changes of 2 stay
+    // 0, so one test of both changes together keeps the lookup inside.
+    int8_t next[kOrientationCapacity + 1][4][4] = {};
+    constexpr StepTable() {
+      for (int32_t o = 1; o <= kOrientationCapacity; ++o)
+        for (int32_t d = 1; d <= kDirectionCount; ++d)
+          next[o][letterStep[d] + 1][digitStep[d] + 1] =
+              dieTables.transitions[d][o];
     }
   };
-  static constexpr Directions directions;
+  static constexpr StepTable steps;
   uint32_t letter = static_cast<uint32_t>(pathLetter[k + 1] - pathLetter[k] + 1);
   uint32_t digit = static_cast<uint32_t>(pathDigit[k + 1] - pathDigit[k] + 1);
   if ((letter | digit) > 3) return 0;
-  return directions.byChange[letter][digit];
+  return steps.next[orientation][letter][digit];
 }
 
 }  // namespace
@@ -91,9 +94,8 @@ void CheckDiePath() {
   int32_t orientation = kStartOrientation;
   int32_t realLength = orientationScore[orientation];
   for (int32_t k = 1; k < cellCount; ++k) {
-    int32_t direction = StepDirection(k);
-    if (direction == 0) Quit(ResultWrongAnswer, messages::kIllegalStep);
-    orientation = dieTables.transitions[direction][orientation];
+    orientation = StepFrom(orientation, k);
+    if (orientation == 0) Quit(ResultWrongAnswer, messages::kIllegalStep);
     realLength += orientationScore[orientation];
   }
 

@@ -13,7 +13,9 @@
 // character of look-ahead. Every fault ends the run; the role decides whose
 // fault it is.
 struct CheckStream {
-  static constexpr size_t kBufferSize = 64 * 1024;
+  // Big enough that reading costs little more than copying; small enough
+  // that a huge output leaves the peak memory of a small one.
+  static constexpr size_t kBufferSize = 32 * 1024;
 
   FixedString name;  // as given, cut to 255: only for messages
   StreamRole role = RoleInput;

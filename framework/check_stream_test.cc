@@ -24,8 +24,12 @@ TEST_F(CheckStreamTest, DeliversBytesUnchangedAndEndsAtTheFirst26) {
       {"", ""},
       {"ab\r\n", "ab\r\n"},
       {std::string("\0\t\xff", 3), std::string("\0\t\xff", 3)},
-      {"\x1a" "abc", ""},
-      {"ab\x1a" "cd", "ab"},
+      {"\x1a"
+       "abc",
+       ""},
+      {"ab\x1a"
+       "cd",
+       "ab"},
       {"abc\x1a", "abc"},
   };
   // Block boundaries must not show: one byte, a few, or all at once.
@@ -87,8 +91,7 @@ TEST_F(CheckStreamTest, ReadErrorAtTheFirstCharacterEndsTheOpen) {
   machine.files["out"].bytes = "abc";
   machine.files["out"].readFailsAt = 0;
   EXPECT_EQ(Run([] { outputStream.Open("out", RoleOutput); }), 5);
-  EXPECT_EQ(machine.consoleText,
-            Cp866("ОШИБКА Ошибка чтения файла") + " \r\n");
+  EXPECT_EQ(machine.consoleText, Cp866("ОШИБКА Ошибка чтения файла") + " \r\n");
 }
 
 TEST_F(CheckStreamTest, MissingInputOrAnswerReadsAsEmpty) {
@@ -121,22 +124,28 @@ TEST_F(CheckStreamTest, FailedSizeProbeIsAFailureForEveryRole) {
 }
 
 TEST_F(CheckStreamTest, BlankRunsStopWhereAByteLoopWould) {
-  const std::string blanks = " \t\r\n  \n\r\t    ";
-  for (size_t run : {1u, 2u, 15u, 16u, 17u, 33u, 70u}) {
-    std::string padding;
-    while (padding.size() < run) padding += blanks[padding.size() % blanks.size()];
-    for (const std::string& after : {std::string("x"), std::string("\x1a" "x"),
-                                      std::string("")}) {
-      for (size_t chunk : {size_t{1}, size_t{7}, size_t{16}, SIZE_MAX}) {
-        Restart();
-        machine.readChunk = chunk;
-        AddFile("f", "a" + padding + after + " ");
-        outputStream.Open("f", RoleOutput);
-        outputStream.ReadChar();
-        bool atEnd = after.empty() || after[0] == '\x1a';
-        EXPECT_EQ(outputStream.SeekEof(), atEnd) << run << " " << chunk;
-        if (!atEnd) {
-          EXPECT_EQ(Drain(outputStream), "x ") << run << " " << chunk;
+  // Runs of spaces alone, and of spaces with a tab, CR or LF near the end,
+  // around the scan's 16- and 32-byte blocks.
+  for (size_t run :
+       {1u, 2u, 15u, 16u, 17u, 31u, 32u, 33u, 48u, 64u, 70u, 100u}) {
+    for (const char* last : {" ", "\t", "\r\n"}) {
+      std::string padding(run, ' ');
+      padding.replace(run - 1, 1, last);
+      for (const std::string& after : {std::string("x"),
+                                       std::string("\x1a"
+                                                   "x"),
+                                       std::string("")}) {
+        for (size_t chunk : {size_t{1}, size_t{7}, size_t{16}, SIZE_MAX}) {
+          Restart();
+          machine.readChunk = chunk;
+          AddFile("f", "a" + padding + after + " ");
+          outputStream.Open("f", RoleOutput);
+          outputStream.ReadChar();
+          bool atEnd = after.empty() || after[0] == '\x1a';
+          EXPECT_EQ(outputStream.SeekEof(), atEnd) << run << " " << chunk;
+          if (!atEnd) {
+            EXPECT_EQ(Drain(outputStream), "x ") << run << " " << chunk;
+          }
         }
       }
     }
