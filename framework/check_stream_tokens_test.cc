@@ -9,10 +9,6 @@ namespace {
 
 class TokensTest : public CheckerFixture {
  protected:
-  void OpenOutput(const std::string& bytes) {
-    AddFile("out", bytes);
-    outputStream.Open("out", RoleOutput);
-  }
   // Runs a read that must end the run; the comment line it reported.
   std::string Fault(const std::function<void()>& read, int status = 2) {
     EXPECT_EQ(Run(read), status);

@@ -27,6 +27,12 @@ class CheckerFixture : public ::testing::Test {
     machine.files[name].bytes = bytes;
   }
 
+  // The contestant's output, opened as a run would open it.
+  void OpenOutput(const std::string& bytes) {
+    AddFile("out", bytes);
+    outputStream.Open("out", RoleOutput);
+  }
+
   // The exit status; the test fails if the body returns.
   int Run(const std::function<void()>& body) {
     int status = machine.Run(body);

@@ -8,11 +8,6 @@ namespace {
 
 class QuitTest : public CheckerFixture {
  protected:
-  // The contestant's output that the test for extra output looks at.
-  void OpenOutput(const std::string& bytes) {
-    AddFile("out", bytes);
-    outputStream.Open("out", RoleOutput);
-  }
   void NameResultFile(const char* path) {
     resultFilePath = path;
     resultFileName = FixedString(TextView::OfCString(path));
