@@ -14,7 +14,7 @@ struct TextView {
   constexpr TextView(const char* bytes, size_t count)
       : data(bytes), length(count) {}
   template <size_t N>
-  constexpr TextView(const char (&literal)[N])  // NOLINT: literals mix freely
+  consteval TextView(const char (&literal)[N])  // NOLINT: literals only
       : data(literal), length(N - 1) {}
   // A C string, such as a command-line argument.
   static TextView OfCString(const char* text) {
