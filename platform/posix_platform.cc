@@ -72,8 +72,11 @@ class PosixFiles final : public Files {
       close(fd);
       return kNoFile;
     }
-    int flags = fcntl(fd, F_GETFL);
-    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Regular files ignore the flag; a FIFO or a device reads blocking.
+    if (!S_ISREG(status.st_mode)) {
+      int flags = fcntl(fd, F_GETFL);
+      if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
     return fd;
   }
 
