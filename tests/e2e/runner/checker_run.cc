@@ -56,7 +56,7 @@ struct ChildPlan {
   char* const* argv;
   char* const* envp;
   int stdin_fd;
-  int stdout_fd;
+  int stdout_fd;  // -1: descriptor 1 stays closed
   int stderr_fd;
   int terminal_fd;  // -1 unless stdout is a pseudo-terminal
   int dir_fd;
@@ -76,8 +76,8 @@ struct ChildPlan {
   if (::setsid() < 0) ReportAndExit(plan.report_fd, Stage::kSession);
   if (plan.terminal_fd >= 0 && ::ioctl(plan.terminal_fd, TIOCSCTTY, 0) != 0)
     ReportAndExit(plan.report_fd, Stage::kTerminal);
-  if (::dup2(plan.stdin_fd, 0) < 0 || ::dup2(plan.stdout_fd, 1) < 0 ||
-      ::dup2(plan.stderr_fd, 2) < 0)
+  if (::dup2(plan.stdin_fd, 0) < 0 || ::dup2(plan.stderr_fd, 2) < 0 ||
+      (plan.stdout_fd >= 0 ? ::dup2(plan.stdout_fd, 1) < 0 : ::close(1) != 0))
     ReportAndExit(plan.report_fd, Stage::kRedirect);
   if (::fchdir(plan.dir_fd) != 0) ReportAndExit(plan.report_fd, Stage::kDirectory);
   ::umask(022);
@@ -217,10 +217,28 @@ RunOutcome RunChecker(const LaunchRequest& request) {
   UniqueFd null_input(::open("/dev/null", O_RDONLY | O_CLOEXEC));
   if (!null_input.valid()) throw CaseBroken("/dev/null: " + ErrnoText(errno));
   UniqueFd stdout_read, stdout_write, stderr_read, stderr_write, report_read, report_write;
-  if (request.on_terminal)
-    MakeRawTerminal(stdout_read, stdout_write);
-  else
-    MakePipe(stdout_read, stdout_write);
+  const bool on_terminal =
+      request.on_terminal && request.broken_console == BrokenConsole::kNone;
+  switch (request.broken_console) {
+    case BrokenConsole::kNone:
+      if (on_terminal)
+        MakeRawTerminal(stdout_read, stdout_write);
+      else
+        MakePipe(stdout_read, stdout_write);
+      break;
+    case BrokenConsole::kClosedPipe:
+      // Every write then fails with EPIPE, or SIGPIPE kills the writer.
+      MakePipe(stdout_read, stdout_write);
+      stdout_read.Reset();
+      break;
+    case BrokenConsole::kClosedDescriptor:
+      // The checker's first open then gets descriptor 1.
+      break;
+    case BrokenConsole::kFullDevice:
+      stdout_write = UniqueFd(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+      if (!stdout_write.valid()) throw CaseBroken("/dev/full: " + ErrnoText(errno));
+      break;
+  }
   MakePipe(stderr_read, stderr_write);
   MakePipe(report_read, report_write);
 
@@ -229,7 +247,7 @@ RunOutcome RunChecker(const LaunchRequest& request) {
                  .stdin_fd = null_input.get(),
                  .stdout_fd = stdout_write.get(),
                  .stderr_fd = stderr_write.get(),
-                 .terminal_fd = request.on_terminal ? stdout_write.get() : -1,
+                 .terminal_fd = on_terminal ? stdout_write.get() : -1,
                  .dir_fd = request.working_dir_fd,
                  .as_nobody = request.as_nobody,
                  .report_fd = report_write.get()};
@@ -257,10 +275,13 @@ RunOutcome RunChecker(const LaunchRequest& request) {
   }
 
   RunOutcome outcome;
-  ::fcntl(stdout_read.get(), F_SETFL, O_NONBLOCK);
   ::fcntl(stderr_read.get(), F_SETFL, O_NONBLOCK);
-  std::vector<Stream> streams{{stdout_read.get(), &outcome.stdout_bytes},
-                              {stderr_read.get(), &outcome.stderr_bytes}};
+  std::vector<Stream> streams{{stderr_read.get(), &outcome.stderr_bytes}};
+  // A broken console leaves nothing to read: the stdout bytes stay empty.
+  if (stdout_read.valid()) {
+    ::fcntl(stdout_read.get(), F_SETFL, O_NONBLOCK);
+    streams.push_back({stdout_read.get(), &outcome.stdout_bytes});
+  }
   Capture(pid, streams, request.timeout, outcome);
   return outcome;
 }

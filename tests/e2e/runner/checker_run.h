@@ -7,12 +7,21 @@
 
 namespace e2e {
 
+// A console that cannot take the report; the checker's verdict must not care.
+enum class BrokenConsole {
+  kNone,
+  kClosedPipe,        // a pipe whose reading end is closed
+  kClosedDescriptor,  // descriptor 1 not open at all
+  kFullDevice,        // /dev/full
+};
+
 struct LaunchRequest {
   std::string program;
   std::vector<std::string> arguments;
   std::vector<std::string> environment;  // NAME=VALUE, the whole of it
   int working_dir_fd = -1;
   bool on_terminal = false;  // stdout on a raw pseudo-terminal, else a pipe
+  BrokenConsole broken_console = BrokenConsole::kNone;  // overrides on_terminal
   bool as_nobody = false;
   std::chrono::seconds timeout{60};
 };

@@ -158,6 +158,7 @@ CaseVerdict RunPreparedCase(const RunnerOptions& options, const std::filesystem:
   request.environment = CheckerEnvironment(setup);
   request.working_dir_fd = dir.get();
   request.on_terminal = setup.terminal;
+  request.broken_console = setup.broken_console;
   request.as_nobody = setup.unprivileged;
   request.timeout = options.timeout;
   RunOutcome outcome = RunChecker(request);

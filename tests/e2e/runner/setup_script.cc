@@ -71,6 +71,9 @@ class LineParser {
     } else if (directive == "terminal") {
       Expect(1, "terminal");
       script.terminal = true;
+    } else if (directive == "console") {
+      Expect(2, "console closed-pipe|closed|full");
+      script.broken_console = ParseBrokenConsole();
     } else {
       Fail("unknown directive " + directive);
     }
@@ -93,6 +96,13 @@ class LineParser {
       step.prefix_path = words_[5];
     }
     return step;
+  }
+
+  BrokenConsole ParseBrokenConsole() const {
+    if (words_[1] == "closed-pipe") return BrokenConsole::kClosedPipe;
+    if (words_[1] == "closed") return BrokenConsole::kClosedDescriptor;
+    if (words_[1] == "full") return BrokenConsole::kFullDevice;
+    Fail("unknown console " + words_[1] + ": closed-pipe, closed or full");
   }
 
   void Expect(size_t count, const char* form) const {
@@ -121,6 +131,8 @@ SetupScript ParseSetup(std::string_view text) {
     if (words.empty() || words[0].starts_with('#')) continue;
     LineParser(number, std::move(words)).ParseInto(script);
   }
+  if (script.terminal && script.broken_console != BrokenConsole::kNone)
+    throw CaseBroken("setup: terminal and console exclude each other");
   return script;
 }
 

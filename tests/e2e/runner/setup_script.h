@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "checker_run.h"
+
 namespace e2e {
 
 enum class FillPattern { kBlanks, kJunk, kDigits };
@@ -42,6 +44,7 @@ struct SetupScript {
   std::vector<std::string> environment;  // NAME=VALUE
   bool unprivileged = false;
   bool terminal = false;
+  BrokenConsole broken_console = BrokenConsole::kNone;
 };
 
 // Throws CaseBroken naming the line of any directive it does not know.
