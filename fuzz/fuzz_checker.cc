@@ -1,0 +1,167 @@
+// The fuzz target: the whole checker in process on the memory platform, and
+// what must hold after every run, whatever the files hold.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "framework/messages.h"
+#include "framework/text.h"
+#include "fuzz/fuzz_case.h"
+#include "platform/terminal_sequences.h"
+
+namespace {
+
+constexpr int kFailureStatus = 5;
+constexpr int kPartialStatus = 6;
+
+void Expect(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz_checker: broken: %s\n", what);
+  std::abort();
+}
+
+std::string_view View(TextView text) { return {text.data, text.length}; }
+
+// The verdict's text that a report with this exit status carries.
+std::string DescriptionOf(int status) {
+  switch (status) {
+    case 0: return std::string(View(messages::kOk));
+    case 1: return std::string(View(messages::kWrongAnswer));
+    case 2: return std::string(View(messages::kPresentationError));
+    case kFailureStatus: return std::string(View(messages::kFailure));
+  }
+  // The status is the code's byte; the points are counted from the code.
+  int points = static_cast<int8_t>(status) - kPartialStatus;
+  std::string description(View(messages::kPartialPrefix));
+  if (points != 0) description += std::to_string(points);
+  return description + std::string(View(messages::kPartialSuffix));
+}
+
+// Console lines are fixed strings: what does not fit is cut.
+std::string CommentLine(std::string_view comment) {
+  std::string line = " " + std::string(comment) + " \r\n";
+  return line.substr(0, FixedString::kCapacity);
+}
+
+void ExpectEndedOnce(const platform::MemoryPlatform& machine, int status) {
+  Expect(status != -1, "the run returned instead of ending the process");
+  Expect(machine.exitCount == 1, "the process ended exactly once");
+  Expect(status >= 0 && status <= 255, "the exit status is a byte");
+  Expect(status != 3 && status != 4, "3 and 4 never reach the exit status");
+}
+
+void ExpectConsoleReport(const platform::MemoryPlatform& machine, int status) {
+  std::string_view console = machine.consoleText;
+  std::string description = DescriptionOf(status);
+  Expect(console.starts_with(description),
+         "the console report starts with the exit status's verdict");
+  std::string_view commentLine = console.substr(description.size());
+  Expect(commentLine.starts_with(" ") &&
+             commentLine.size() <= FixedString::kCapacity,
+         "one comment line of at most 255 characters follows the verdict");
+  Expect(commentLine.ends_with(" \r\n") ||
+             commentLine.size() == FixedString::kCapacity,
+         "the console ends with a line break unless the comment was cut");
+  Expect(std::string_view(machine.terminalText)
+             .ends_with(platform::kDefaultForeground),
+         "the terminal gets its own colour back");
+}
+
+struct ResultFileLines {
+  int number = 0;
+  std::string description;
+  std::string comment;
+};
+
+// Takes key, then a value up to the first line break, then the break.
+bool TakeLine(std::string_view* text, TextView key, std::string_view* value) {
+  if (!text->starts_with(View(key))) return false;
+  text->remove_prefix(key.length);
+  size_t end = text->find("\r\n");
+  if (end == std::string_view::npos) return false;
+  *value = text->substr(0, end);
+  text->remove_prefix(end + 2);
+  return true;
+}
+
+// Exactly the three key lines; the comment is the rest of the file, as it
+// may hold any byte the contestant wrote.
+bool ParseResultFile(std::string_view text, ResultFileLines* lines) {
+  std::string_view number;
+  std::string_view description;
+  if (!TakeLine(&text, messages::kResultNumberKey, &number)) return false;
+  if (!TakeLine(&text, messages::kResultDescriptionKey, &description)) {
+    return false;
+  }
+  if (!text.starts_with(View(messages::kCheckCommentsKey)) ||
+      !text.ends_with("\r\n")) {
+    return false;
+  }
+  text.remove_prefix(messages::kCheckCommentsKey.length);
+  text.remove_suffix(2);
+  if (number.empty() || number.size() > 4) return false;
+  for (size_t i = 0; i < number.size(); ++i) {
+    bool sign = i == 0 && number[i] == '-' && number.size() > 1;
+    if (!sign && (number[i] < '0' || number[i] > '9')) return false;
+  }
+  lines->number = std::stoi(std::string(number));
+  lines->description = std::string(description);
+  lines->comment = std::string(text);
+  return true;
+}
+
+void ExpectResultFileReport(const FuzzCase& fuzzCase,
+                            const platform::MemoryPlatform& machine,
+                            const std::string& named) {
+  Expect(machine.consoleText.empty() && machine.terminalText.empty(),
+         "a written result file leaves the console alone");
+  auto written = machine.resultFiles.find(named);
+  Expect(written != machine.resultFiles.end(),
+         "a run that ends well with a result file named writes it");
+  ResultFileLines lines;
+  Expect(ParseResultFile(written->second, &lines),
+         "the result file holds exactly the three key lines");
+  Expect(lines.number != kFailureStatus, "a failure is never written");
+  Expect(lines.description == DescriptionOf(lines.number),
+         "the result file's description is its number's verdict");
+  Expect(lines.comment.size() <= FixedString::kCapacity,
+         "the result file's comment is at most 255 characters");
+
+  // Without the result file the same run reports the same verdict.
+  platform::MemoryPlatform consoleMachine;
+  int consoleStatus = RunFuzzCase(fuzzCase, 3, consoleMachine);
+  ExpectEndedOnce(consoleMachine, consoleStatus);
+  Expect(consoleStatus == lines.number,
+         "the result file's number is the console run's exit status");
+  Expect(consoleMachine.consoleText ==
+             lines.description + CommentLine(lines.comment),
+         "the console run reports the result file's description and comment");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzCase fuzzCase = ReadFuzzCase(data, size);
+  platform::MemoryPlatform machine;
+  int status = RunFuzzCase(fuzzCase, fuzzCase.argumentCount, machine);
+  ExpectEndedOnce(machine, status);
+
+  std::string named = NamedResultFile(fuzzCase, fuzzCase.argumentCount);
+  Expect(machine.resultFiles.size() <= 1, "at most one result file");
+  Expect(machine.resultFiles.empty() ||
+             (!named.empty() && machine.resultFiles.count(named) == 1),
+         "nothing is written but the result file named");
+  if (status != kFailureStatus) {
+    Expect(machine.openHandles == 0, "a run that ends well closes its files");
+  }
+  if (named.empty() || status == kFailureStatus) {
+    Expect(machine.resultFiles.empty(), "a failure never writes the result file");
+    ExpectConsoleReport(machine, status);
+    return 0;
+  }
+  Expect(status == 0, "with a result file the exit status is 0");
+  ExpectResultFileReport(fuzzCase, machine, named);
+  return 0;
+}
