@@ -20,12 +20,6 @@ struct TextView {
   static TextView OfCString(const char* text) {
     return TextView(text, std::strlen(text));
   }
-  constexpr bool operator==(TextView other) const {
-    if (length != other.length) return false;
-    for (size_t i = 0; i < length; ++i)
-      if (data[i] != other.data[i]) return false;
-    return true;
-  }
 };
 
 // A text of at most 255 characters, kept inline; what does not fit is cut.
