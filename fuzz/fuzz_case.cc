@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "die_path/run_checker.h"
-#include "framework/run_state.h"
 
 namespace {
 
@@ -83,7 +82,6 @@ int RunFuzzCase(const FuzzCase& fuzzCase, int argumentCount,
   if (fuzzCase.resultFileFails) {
     machine.failingResultFiles.insert(fuzzCase.resultName.c_str());
   }
-  ResetRunState();
   machine.Install();
   return machine.Run(RunChecker);
 }
