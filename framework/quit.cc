@@ -13,22 +13,41 @@ ResultCode code = ResultOk;
 FixedString comment;
 FixedString description;
 
+void ShowVerdict(platform::Colour colour, TextView text) {
+  description = FixedString(text);
+  if (!resultFileName.empty()) return;
+  platform::Console& console = *platform::Current().console;
+  console.SetColour(colour);
+  console.Write(text.data, text.length);
+}
+
+void ReportFailure(TextView newComment) {
+  // Taken first: the new comment may have been built from the name.
+  FixedString taken(newComment);
+  resultFileName.Clear();
+  resultFilePath = "";
+  code = ResultFail;
+  comment = taken;
+  ShowVerdict(platform::ColourLightRed, messages::kFailure);
+  platform::Current().console->Tone();
+}
+
 void ChooseVerdict() {
   switch (static_cast<int8_t>(code)) {
     case ResultOk:
       if (outputStream.SeekEof()) {
-        ShowVerdict(ColourLightGreen, messages::kOk);
+        ShowVerdict(platform::ColourLightGreen, messages::kOk);
       } else {
-        ShowVerdict(ColourLightCyan, messages::kPresentationError);
+        ShowVerdict(platform::ColourLightCyan, messages::kPresentationError);
         code = ResultPresentationError;
         comment = FixedString(messages::kExtraOutput);
       }
       return;
     case ResultWrongAnswer:
-      ShowVerdict(ColourLightRed, messages::kWrongAnswer);
+      ShowVerdict(platform::ColourLightRed, messages::kWrongAnswer);
       return;
     case ResultPresentationError:
-      ShowVerdict(ColourLightRed, messages::kPresentationError);
+      ShowVerdict(platform::ColourLightRed, messages::kPresentationError);
       return;
     case 3:
     case 4:
@@ -38,11 +57,11 @@ void ChooseVerdict() {
       ReportFailure(comment);
       return;
     case ResultPartial:
-      ShowVerdict(ColourYellow, FixedString(messages::kPartialPrefix)
+      ShowVerdict(platform::ColourYellow, FixedString(messages::kPartialPrefix)
                                     .Append(messages::kPartialSuffix));
       return;
     default:
-      ShowVerdict(ColourYellow, FixedString(messages::kPartialPrefix)
+      ShowVerdict(platform::ColourYellow, FixedString(messages::kPartialPrefix)
                                     .AppendSigned(code - ResultPartial)
                                     .Append(messages::kPartialSuffix));
       return;
@@ -83,32 +102,15 @@ void WriteResultFile() {
 
 }  // namespace
 
-void ShowVerdict(uint8_t colour, TextView text) {
-  description = FixedString(text);
-  if (!resultFileName.empty()) return;
-  platform::Console& console = *platform::Current().console;
-  console.SetColour(colour);
-  console.Write(text.data, text.length);
-}
-
-void ReportFailure(TextView newComment) {
-  // Taken first: the new comment may have been built from the name.
-  FixedString taken(newComment);
-  resultFileName.Clear();
-  resultFilePath = "";
-  code = ResultFail;
-  comment = taken;
-  ShowVerdict(ColourLightRed, messages::kFailure);
-  platform::Current().console->Tone();
-}
-
 void Quit(ResultCode resultCode, TextView callerComment) {
   code = resultCode;
   comment = FixedString(callerComment);
   ChooseVerdict();
   if (!resultFileName.empty()) WriteResultFile();
+  // Not an else: a result file that cannot be written clears the name, and
+  // the failure then goes to the console.
   if (resultFileName.empty()) {
-    ShowVerdict(ColourLightGrey,
+    ShowVerdict(platform::ColourLightGrey,
                 FixedString(" ").Append(comment).Append(" \r\n"));
   }
   if (code == ResultFail) EndProcess(5);

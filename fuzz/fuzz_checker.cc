@@ -9,7 +9,7 @@
 #include "framework/messages.h"
 #include "framework/text.h"
 #include "fuzz/fuzz_case.h"
-#include "platform/terminal_sequences.h"
+#include "platform/terminal_colours.h"
 
 namespace {
 

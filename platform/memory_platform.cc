@@ -1,6 +1,6 @@
 #include "platform/memory_platform.h"
 
-#include "platform/terminal_sequences.h"
+#include "platform/terminal_colours.h"
 
 namespace platform {
 
@@ -18,9 +18,9 @@ int MemoryPlatform::Run(const std::function<void()>& body) {
   return -1;
 }
 
-void MemoryPlatform::SetColour(uint8_t colour) {
-  terminalText += ForegroundSequence(colour);
-  coloured_ = true;
+void MemoryPlatform::SetColour(Colour colour) {
+  consoleText += pipeColours_.Switch(colour);
+  terminalText += terminalColours_.Switch(colour);
 }
 
 void MemoryPlatform::Write(const char* data, size_t length) {
@@ -28,11 +28,14 @@ void MemoryPlatform::Write(const char* data, size_t length) {
   terminalText.append(data, length);
 }
 
-void MemoryPlatform::Tone() { terminalText += kBell; }
+void MemoryPlatform::Tone() {
+  consoleText += pipeColours_.Tone();
+  terminalText += terminalColours_.Tone();
+}
 
 void MemoryPlatform::EndReport() {
-  if (coloured_) terminalText += kDefaultForeground;
-  coloured_ = false;
+  consoleText += pipeColours_.End();
+  terminalText += terminalColours_.End();
 }
 
 FileHandle MemoryPlatform::OpenReadOnly(const char* path) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/terminal_colours.h"
 
 namespace platform {
 
@@ -56,7 +57,7 @@ class MemoryPlatform final : public Console, public Files, public Process {
   int openHandles = 0;
 
   // Console
-  void SetColour(uint8_t colour) override;
+  void SetColour(Colour colour) override;
   void Write(const char* data, size_t length) override;
   void Tone() override;
   void EndReport() override;
@@ -80,7 +81,9 @@ class MemoryPlatform final : public Console, public Files, public Process {
     size_t position;
   };
   std::vector<OpenFile> open_;
-  bool coloured_ = false;
+  // The same console seen as a captured pipe and as a terminal.
+  TerminalColours pipeColours_{false};
+  TerminalColours terminalColours_{true};
 };
 
 }  // namespace platform

@@ -8,10 +8,19 @@
 // nothing else, so a test or a fuzzer can run it whole against a double.
 namespace platform {
 
+// The palette numbers of the standard 16-colour text screen that the report
+// uses, as its foreground only.
+enum Colour : uint8_t {
+  ColourLightGrey = 7,
+  ColourLightGreen = 10,
+  ColourLightCyan = 11,
+  ColourLightRed = 12,
+  ColourYellow = 14,
+};
+
 class Console {
  public:
-  // Palette number of the standard 16-colour text screen; foreground only.
-  virtual void SetColour(uint8_t colour) = 0;
+  virtual void SetColour(Colour colour) = 0;
   virtual void Write(const char* data, size_t length) = 0;
   virtual void Tone() = 0;
   // Hands the terminal its own colour back once the report is complete.

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "platform/terminal_sequences.h"
+#include "platform/terminal_colours.h"
 
 namespace platform {
 namespace {
@@ -31,30 +31,21 @@ bool WriteAll(int fd, const char* data, size_t length) {
 
 class PosixConsole final : public Console {
  public:
-  void Open() { terminal_ = isatty(STDOUT_FILENO) == 1; }
+  void Open() { colours_ = TerminalColours(isatty(STDOUT_FILENO) == 1); }
 
-  // A judging system captures plain text; only a terminal gets escapes.
-  void SetColour(uint8_t colour) override {
-    if (!terminal_) return;
-    Put(ForegroundSequence(colour));
-    coloured_ = true;
-  }
+  void SetColour(Colour colour) override { Put(colours_.Switch(colour)); }
   void Write(const char* data, size_t length) override {
     WriteAll(STDOUT_FILENO, data, length);
   }
-  void Tone() override {
-    if (terminal_) Put(kBell);
-  }
-  void EndReport() override {
-    if (coloured_) Put(kDefaultForeground);
-    coloured_ = false;
-  }
+  void Tone() override { Put(colours_.Tone()); }
+  void EndReport() override { Put(colours_.End()); }
 
  private:
-  void Put(const char* text) { Write(text, std::strlen(text)); }
+  void Put(const char* text) {
+    if (*text != '\0') Write(text, std::strlen(text));
+  }
 
-  bool terminal_ = false;
-  bool coloured_ = false;
+  TerminalColours colours_{false};
 };
 
 class PosixFiles final : public Files {
