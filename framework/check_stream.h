@@ -9,6 +9,13 @@
 #include "framework/text.h"
 #include "platform/platform.h"
 
+// Whose file a stream reads; it decides who is at fault for bad data.
+enum StreamRole : uint8_t {
+  RoleInput = 0,
+  RoleOutput = 1,
+  RoleAnswer = 2,
+};
+
 // A read-only stream over one of the checker's three files, with one
 // character of look-ahead. Every fault ends the run; the role decides whose
 // fault it is.

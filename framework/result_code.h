@@ -14,11 +14,4 @@ enum ResultCode : int8_t {
   ResultPartial = 6,
 };
 
-// Whose file a stream reads; it decides who is at fault for bad data.
-enum StreamRole : uint8_t {
-  RoleInput = 0,
-  RoleOutput = 1,
-  RoleAnswer = 2,
-};
-
 #endif  // FRAMEWORK_RESULT_CODE_H_
