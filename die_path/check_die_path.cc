@@ -14,6 +14,11 @@ int32_t pathDigit[kMaxPathCells + 1];
 
 int32_t LetterIndex(char letter) { return static_cast<uint8_t>(letter) - 96; }
 int32_t DigitIndex(char digit) { return static_cast<uint8_t>(digit) - 48; }
+// A letter a..z and a digit 1..9; the digit 0 is refused.
+bool IsCell(int32_t letter, int32_t digit) {
+  return static_cast<uint32_t>(letter - 1) <= 25 &&
+         static_cast<uint32_t>(digit - 1) <= 8;
+}
 
 int32_t ReadPath() {
   int32_t cellCount = 0;
@@ -25,9 +30,7 @@ int32_t ReadPath() {
     FixedString token = outputStream.ReadWord(BlankChars, BlankChars);
     int32_t letter = LetterIndex(token[0]);
     int32_t digit = DigitIndex(token[1]);
-    // A letter a..z and a digit 1..9; the digit 0 is refused.
-    if (token.length() != 2 || static_cast<uint32_t>(letter - 1) > 25 ||
-        static_cast<uint32_t>(digit - 1) > 8) {
+    if (token.length() != 2 || !IsCell(letter, digit)) {
       Quit(ResultPresentationError, messages::kBadOutputFormat);
     }
     pathLetter[cellCount] = letter;
@@ -71,12 +74,16 @@ void CheckDiePath() {
   int32_t cellCount = ReadPath();
   if (cellCount < 2) Quit(ResultWrongAnswer, messages::kPathTooShort);
 
-  // The input's cells are trusted as they stand; nothing precedes the first.
+  // Nothing precedes the first cell. A cell no path cell can equal is a
+  // broken test, not every contestant's wrong answer.
   int32_t startLetter = LetterIndex(inputStream.ReadChar());
   int32_t startDigit = DigitIndex(inputStream.ReadChar());
   inputStream.Skip(BlankChars);
   int32_t endLetter = LetterIndex(inputStream.ReadChar());
   int32_t endDigit = DigitIndex(inputStream.ReadChar());
+  if (!IsCell(startLetter, startDigit) || !IsCell(endLetter, endDigit)) {
+    inputStream.Error(ResultFail, messages::kBadInputCell);
+  }
   int32_t faceNumbers[7] = {};
   for (int32_t face = 1; face <= 6; ++face) {
     faceNumbers[face] = inputStream.ReadInteger();

@@ -118,14 +118,54 @@ TEST_F(CheckDiePathTest, EarlyVerdictLeavesABrokenInputUnread) {
             Verdict("WA Неверный ответ", "слишком длинный путь"));
 }
 
-TEST_F(CheckDiePathTest, InputBeginningWithABlankIsReadOutOfStep) {
-  // The start cell is " a" and the end cell "1 ", so the first face number
-  // read is "b1".
-  Outcome outcome = Check(std::string(" a1 b1") + kFaces, "90 a1 b1", "90");
-  EXPECT_EQ(outcome.status, 5);
-  EXPECT_EQ(outcome.console,
-            Cp866("ОШИБКА Вместо \"b1\" ожидалось целое число (input.txt)") +
-                " \r\n");
+TEST_F(CheckDiePathTest, InputCellThatNoPathCellCanEqualIsTheTestsFault) {
+  const std::string failure =
+      Verdict("ОШИБКА", "Неверная клетка во входном файле (input.txt)");
+  struct CellCase {
+    std::string input;
+    const char* output;
+  } const cases[] = {
+      {"A1 c1", "120 a1 b1 c1"},
+      {"a0 c1", "120 a1 b1 c1"},
+      {"a1 c:", "120 a1 b1 c1"},
+      {"a1 {1", "120 a1 b1 c1"},
+      {"a1c0", "120 a1 b1 c1"},
+      // Read out of step, the cells are " a" and "1 ".
+      {" a1 c1", "120 a1 b1 c1"},
+      // Found right after the cells: the face numbers are never read.
+      {"a1 C1 junk", "120 a1 b1 c1"},
+      // The path's own faults come later and do not hide it.
+      {"a1 c\x85", "0 a1 b2"},
+  };
+  for (const CellCase& c : cases) {
+    Outcome outcome = Check(c.input + kFaces, c.output, "120");
+    EXPECT_EQ(outcome.status, 5) << c.input;
+    EXPECT_EQ(outcome.console, failure) << c.input;
+  }
+  // What ends the run before the input is read still ends it first.
+  EXPECT_EQ(Check("A1 c1", "121 a1 b1 c1", "120").console,
+            Verdict("WA Неверный ответ", "слишком длинный путь"));
+  EXPECT_EQ(Check("A1 c1", "120 a1", "120").console,
+            Verdict("WA Неверный ответ", "слишком короткий путь"));
+  EXPECT_EQ(Check("A1 c1", "120 a1 B1", "120").console,
+            Verdict("PE Неверный формат вывода", "неверный формат вывода"));
+}
+
+TEST_F(CheckDiePathTest, EndsMustMatchInBothLetterAndDigit) {
+  // Each wrong end shares its letter or its digit with the right one.
+  const std::string input = std::string("a1 c1") + kFaces;
+  for (const char* path : {"a1 b1", "a1 b1 c1 c2", "a2 b2 c2 c1", "b1 c1"}) {
+    EXPECT_EQ(Check(input, std::string("0 ") + path, "0").console,
+              Verdict("WA Неверный ответ", "Неверное начало или конец пути"))
+        << path;
+  }
+}
+
+TEST_F(CheckDiePathTest, ClaimAboveTheRealLengthIsAWrongSum) {
+  // The jury's 130 lets the claim of 121 past the first comparison; the
+  // path's real length is 120.
+  EXPECT_EQ(Check(std::string("a1 c1") + kFaces, "121 a1 b1 c1", "130").console,
+            Verdict("WA Неверный ответ", "Сумма не равна реальной длине пути"));
 }
 
 TEST_F(CheckDiePathTest, StreamFaultsByWhoseFileItIs) {

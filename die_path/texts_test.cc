@@ -58,6 +58,7 @@ TEST(TextsTest, EveryMessageIsItsCodePage866Bytes) {
       {messages::kIllegalStep, "Кубик так не ходит!"},
       {messages::kSumIsNotTheLength, "Сумма не равна реальной длине пути"},
       {messages::kShorterThanJury, "Ого!"},
+      {messages::kBadInputCell, "Неверная клетка во входном файле"},
   };
   for (const Text& text : texts) {
     EXPECT_EQ(Bytes(text.bytes), Cp866(text.utf8)) << text.utf8;

@@ -14,6 +14,7 @@ inline constexpr TextView kIllegalStep = "Кубик так не ходит!"_cp
 inline constexpr TextView kSumIsNotTheLength =
     "Сумма не равна реальной длине пути"_cp866;
 inline constexpr TextView kShorterThanJury = "Ого!"_cp866;
+inline constexpr TextView kBadInputCell = "Неверная клетка во входном файле"_cp866;
 
 }  // namespace messages
 
