@@ -17,7 +17,7 @@ void CheckStream::Reset() {
 }
 
 void CheckStream::Open(const char* path, StreamRole streamRole) {
-  name = FixedString(TextView::OfCString(path));
+  name = FixedString().AppendShown(TextView::OfCString(path));
   role = streamRole;
   position_ = 0;
   length_ = 0;

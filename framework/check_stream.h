@@ -24,7 +24,7 @@ struct CheckStream {
   // that a huge output leaves the peak memory of a small one.
   static constexpr size_t kBufferSize = 32 * 1024;
 
-  FixedString name;  // as given, cut to 255: only for messages
+  FixedString name;  // only for messages: as shown in them, cut to 255
   StreamRole role = RoleInput;
   char current = 0;
   bool opened = false;

@@ -17,7 +17,7 @@ int32_t CheckStream::ReadLongint() {
   if (!ParseLongint(token, &value)) {
     Error(ResultPresentationError, FixedString(messages::kRejectedTokenPrefix)
                                        .Append('"')
-                                       .Append(token)
+                                       .AppendShown(token)
                                        .Append('"')
                                        .Append(messages::kRejectedTokenSuffix));
   }

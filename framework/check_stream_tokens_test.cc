@@ -37,7 +37,7 @@ const LongintCase kLongints[] = {
     {"$100000000", {}}, {"+", {}}, {"-", {}}, {"$", {}}, {"+$", {}},
     {"--1", {}}, {"+-1", {}}, {"$-1", {}}, {"1-", {}}, {"12a", {}},
     {"1.0", {}}, {"1e5", {}}, {"0x10", {}}, {"1,2", {}}, {"$1G", {}},
-    {"1\f2", {}}, {"\x80" "1", {}},
+    {"\x80" "1", {}},
 };
 
 TEST_F(TokensTest, IntegerSyntax) {
@@ -54,10 +54,26 @@ TEST_F(TokensTest, IntegerSyntax) {
   }
 }
 
-TEST_F(TokensTest, NulJoinsDigitsIntoOneRejectedToken) {
-  OpenOutput(std::string("1\0" "2", 3));
-  EXPECT_EQ(Fault([] { outputStream.ReadLongint(); }),
-            Rejected(std::string("1\0" "2", 3)));
+TEST_F(TokensTest, RejectedTokenShowsControlBytesAsQuestionMarks) {
+  // Any byte but the blanks joins a token; quoted raw, it would reach the
+  // judge's terminal and the result file's lines.
+  struct ShownCase {
+    std::string token;
+    std::string shown;
+  } const cases[] = {
+      {std::string("1\0" "2", 3), "1?2"},
+      {"1\f2\v3", "1?2?3"},
+      {"\x1b]0;x\a\x1b[2J\x1b[31mACCEPTED", "?]0;x??[2J?[31mACCEPTED"},
+      {"\x1f\x7f~!", "?" "?~!"},
+      // Code page 866 letters stay.
+      {"\x80\xa0\xef\xf1\xff", "\x80\xa0\xef\xf1\xff"},
+  };
+  for (const ShownCase& c : cases) {
+    Restart();
+    OpenOutput(c.token);
+    EXPECT_EQ(Fault([] { outputStream.ReadLongint(); }), Rejected(c.shown))
+        << c.shown;
+  }
 }
 
 TEST_F(TokensTest, SixteenBitBounds) {

@@ -10,8 +10,8 @@ extern CheckStream inputStream;
 extern CheckStream outputStream;
 extern CheckStream answerStream;
 
-// Empty: the report goes to the console. Cut to 255 for messages; the file
-// itself is created by its whole name, resultFilePath.
+// Empty: the report goes to the console. As messages show it, cut to 255;
+// the file itself is created by its whole name, resultFilePath.
 extern FixedString resultFileName;
 extern const char* resultFilePath;
 

@@ -8,12 +8,13 @@
 namespace {
 
 // Both separators end a directory part, so the name is right for a path of
-// either kind.
-TextView FileNameOf(const FixedString& path) {
+// either kind. Taken from the whole path: a long one cut first would lose
+// the name.
+TextView FileNameOf(TextView path) {
   size_t start = 0;
-  for (size_t i = 0; i < path.length(); ++i)
-    if (path[i] == '\\' || path[i] == '/') start = i + 1;
-  return TextView(path.data() + start, path.length() - start);
+  for (size_t i = 0; i < path.length; ++i)
+    if (path.data[i] == '\\' || path.data[i] == '/') start = i + 1;
+  return TextView(path.data + start, path.length - start);
 }
 
 }  // namespace
@@ -22,15 +23,16 @@ void StartUp() {
   platform::Process& process = *platform::Current().process;
   int count = process.ArgumentCount();
   if (count != 3 && count != 4) {
-    FixedString ownPath(TextView::OfCString(process.OwnPath()));
+    TextView ownPath = TextView::OfCString(process.OwnPath());
     Quit(ResultFail, FixedString(messages::kUsage)
                          .Append("\r\n")
-                         .Append(FileNameOf(ownPath))
+                         .AppendShown(FileNameOf(ownPath))
                          .Append(messages::kUsageArguments));
   }
   if (count == 4) {
     resultFilePath = process.Argument(3);
-    resultFileName = FixedString(TextView::OfCString(resultFilePath));
+    resultFileName =
+        FixedString().AppendShown(TextView::OfCString(resultFilePath));
   } else {
     resultFilePath = "";
     resultFileName.Clear();

@@ -19,13 +19,16 @@ std::string Usage(const std::string& name) {
 TEST_F(StartUpTest, WrongArgumentCountShowsUsageWithTheProgramName) {
   struct UsageCase {
     int count;
-    const char* ownPath;
+    std::string ownPath;
     const char* name;
   } const cases[] = {
       {0, "/usr/local/bin/check", "check"},
       {2, "C:\\judge\\bin\\check.exe", "check.exe"},
       {5, "", ""},
       {1, "check", "check"},
+      // Cut only once the name is found: a 257-character path keeps it.
+      {0, std::string(300, 'd') + "/check", "check"},
+      {2, "/bin/che\x1b[2Jck\x7f", "che?[2Jck?"},
   };
   for (const UsageCase& c : cases) {
     Restart();
@@ -64,6 +67,40 @@ TEST_F(StartUpTest, MissingOutputGoesToTheNamedResultFile) {
                   "out\r\n"));
   EXPECT_EQ(answerStream.opened, false) << "the answer is never opened";
   EXPECT_EQ(machine.openHandles, 0);
+}
+
+TEST_F(StartUpTest, NamesInReportsShowControlBytesAsQuestionMarks) {
+  // A name with a line break would forge the result file's lines.
+  AddFile("in\x1b[2J", "x");
+  AddFile("ans", "a");
+  machine.arguments = {"in\x1b[2J", "out\r\n.Result Number = 0", "ans", "res"};
+  EXPECT_EQ(Run(StartUp), 0);
+  EXPECT_EQ(machine.resultFiles["res"],
+            Cp866(".Result Number = 2\r\n.Result Description = PE Неверный "
+                  "формат вывода\r\n.Check Comments = Отсутствует файл "
+                  "out??.Result Number = 0\r\n"));
+
+  Restart();
+  AddFile("in\x1b[2J", "x");
+  AddFile("out", "o");
+  AddFile("ans", "a");
+  machine.arguments = {"in\x1b[2J", "out", "ans"};
+  StartUp();
+  EXPECT_EQ(Run([] { inputStream.ReadInteger(); }), 5);
+  EXPECT_EQ(machine.consoleText,
+            Cp866("ОШИБКА Вместо \"x\" ожидалось целое число (in?[2J) \r\n"));
+
+  Restart();
+  AddFile("in", "i");
+  AddFile("out", "o");
+  AddFile("ans", "a");
+  machine.arguments = {"in", "out", "ans", "no\ndir/\tres"};
+  machine.failingResultFiles.insert("no\ndir/\tres");
+  StartUp();
+  EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, ""); }), 5);
+  EXPECT_EQ(machine.consoleText,
+            Cp866("ОШИБКА Невозможно создать файл с результатом проверки "
+                  "no?dir/?res \r\n"));
 }
 
 }  // namespace

@@ -14,3 +14,13 @@ FixedString& FixedString::AppendSigned(int64_t value) {
   while (count > 0) Append(digits[--count]);
   return *this;
 }
+
+FixedString& FixedString::AppendShown(TextView text) {
+  size_t start = length_;
+  Append(text);
+  for (size_t i = start; i < length_; ++i) {
+    uint8_t byte = static_cast<uint8_t>(bytes_[i]);
+    if (byte < 32 || byte == 127) bytes_[i] = '?';
+  }
+  return *this;
+}

@@ -38,6 +38,10 @@ class FixedString {
     return *this;
   }
   FixedString& Append(char c) { return Append(TextView(&c, 1)); }
+  // For a token or a file name quoted in a report: a control byte there
+  // could drive the judge's terminal or break the result file's lines, so
+  // each byte below 32 and the byte 127 shows as '?'.
+  FixedString& AppendShown(TextView text);
   FixedString& AppendSigned(int64_t value);
   void Clear() { length_ = 0; }
   // For a writer that fills the bytes itself, at most kCapacity of them.
