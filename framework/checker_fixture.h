@@ -8,6 +8,7 @@
 
 #include "framework/run_state.h"
 #include "platform/memory_platform.h"
+#include "test_support/cp866.h"
 
 // A fresh run on the in-memory platform for every test.
 class CheckerFixture : public ::testing::Test {
@@ -43,8 +44,5 @@ class CheckerFixture : public ::testing::Test {
 
   platform::MemoryPlatform machine;
 };
-
-// Code page 866 bytes of a UTF-8 text, for expectations.
-std::string Cp866(const std::string& utf8);
 
 #endif  // FRAMEWORK_CHECKER_FIXTURE_H_

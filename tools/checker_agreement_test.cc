@@ -6,11 +6,11 @@
 #include <string>
 
 #include "framework/text.h"
-#include "tools/child_process.h"
-#include "tools/scratch_directory.h"
 #include "tools/seeded_random.h"
 #include "tools/test_generator.h"
 #include "tools/test_text.h"
+#include "test_support/child_process.h"
+#include "test_support/scratch_directory.h"
 #include "tools/whole_file.h"
 
 namespace {
@@ -78,8 +78,7 @@ TEST_P(CheckerAgreementTest, CheckerJudgesSolvedTestsAsTheSolverSays) {
       // An answer the checker could not read tells nothing about the path.
       if (!FitsCheckerInteger(answer)) continue;
       ASSERT_TRUE(WriteWholeFile(answerName.c_str(), FormatAnswer(answer)));
-      ChildRun run = RunChild({CHECK_PROGRAM, inputName, outputName, answerName},
-                              scratch.path());
+      ChildOutcome run = RunCommand({CHECK_PROGRAM, inputName, outputName, answerName});
       EXPECT_EQ(run.exitStatus, judgement.exitStatus) << "answer " << answer;
       EXPECT_EQ(run.standardOutput, Text(judgement.console)) << "answer " << answer;
       ++judged;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/text.h"
-#include "tools/child_process.h"
-#include "tools/scratch_directory.h"
+#include "test_support/child_process.h"
+#include "test_support/scratch_directory.h"
 #include "tools/whole_file.h"
 
 namespace {
@@ -26,8 +26,8 @@ class ToolCommandsTest : public testing::Test {
     EXPECT_TRUE(WriteWholeFile(path.c_str(), contents));
     return path;
   }
-  ChildRun Run(std::vector<std::string> arguments) {
-    return RunChild(arguments, scratch_.path());
+  ChildOutcome Run(std::vector<std::string> arguments) {
+    return RunCommand(arguments);
   }
   std::string Contents(const std::string& path) {
     std::string contents;
@@ -40,7 +40,7 @@ class ToolCommandsTest : public testing::Test {
 
 TEST_F(ToolCommandsTest, SolvePrintsTheLengthAndThePath) {
   const std::string input = WriteInput("in", "a1 b1\n10 20 30 40 50 60\n");
-  ChildRun run = Run({SOLVE_PROGRAM, "--letters", "2", "--digits", "1", input});
+  ChildOutcome run = Run({SOLVE_PROGRAM, "--letters", "2", "--digits", "1", input});
   EXPECT_EQ(run.exitStatus, 0) << run.standardError;
   EXPECT_EQ(run.standardOutput, "90\na1 b1\n");
   EXPECT_EQ(run.standardError, "");
@@ -76,7 +76,7 @@ TEST_F(ToolCommandsTest, SolveRefusesWhatItCannotAnswerAndPrintsNothing) {
     std::vector<std::string> arguments = {SOLVE_PROGRAM};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     arguments.push_back(WriteInput("in", c.input));
-    ChildRun run = Run(arguments);
+    ChildOutcome run = Run(arguments);
     EXPECT_EQ(run.exitStatus, c.exitStatus);
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
@@ -84,7 +84,7 @@ TEST_F(ToolCommandsTest, SolveRefusesWhatItCannotAnswerAndPrintsNothing) {
 }
 
 TEST_F(ToolCommandsTest, SolveNamesAFileItCannotRead) {
-  ChildRun run = Run({SOLVE_PROGRAM, scratch_.File("missing")});
+  ChildOutcome run = Run({SOLVE_PROGRAM, scratch_.File("missing")});
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(Contains(run.standardError, "не удалось прочитать файл"_cp866));
   EXPECT_EQ(Run({SOLVE_PROGRAM}).exitStatus, 2);
@@ -96,12 +96,12 @@ TEST_F(ToolCommandsTest, GenWritesATestThatSolveAnswersAlike) {
   const std::vector<std::string> generate = {
       GEN_PROGRAM, "--seed", "77", "--letters", "5", "--digits", "4",
       "--min-face", "-3", "--max-face", "9", input, answer};
-  ChildRun run = Run(generate);
+  ChildOutcome run = Run(generate);
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   const std::string firstInput = Contents(input);
   const std::string firstAnswer = Contents(answer);
 
-  ChildRun solved = Run({SOLVE_PROGRAM, "--letters", "5", "--digits", "4", input});
+  ChildOutcome solved = Run({SOLVE_PROGRAM, "--letters", "5", "--digits", "4", input});
   ASSERT_EQ(solved.exitStatus, 0) << solved.standardError;
   EXPECT_EQ(solved.standardOutput.substr(0, solved.standardOutput.find('\n') + 1),
             firstAnswer);
@@ -132,7 +132,7 @@ TEST_F(ToolCommandsTest, GenWritesNothingWhenItFails) {
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     arguments.push_back(input);
     arguments.push_back(answer);
-    ChildRun run = Run(arguments);
+    ChildOutcome run = Run(arguments);
     EXPECT_EQ(run.exitStatus, c.exitStatus);
     EXPECT_NE(run.standardError, "");
     EXPECT_FALSE(std::filesystem::exists(input));

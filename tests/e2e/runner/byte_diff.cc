@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "test_support/cp866.h"
+
 namespace e2e {
 namespace {
 
@@ -33,14 +35,10 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 std::string ReadAsCp866(std::string_view bytes) {
   std::string out;
   for (char c : bytes) {
-    unsigned byte = static_cast<unsigned char>(c);
-    unsigned code = 0;
-    if (byte >= 0x80 && byte <= 0xAF) code = 0x410 + (byte - 0x80);
-    if (byte >= 0xE0 && byte <= 0xEF) code = 0x440 + (byte - 0xE0);
-    if (byte == 0xF0) code = 0x401;
-    if (byte == 0xF1) code = 0x451;
+    unsigned char byte = static_cast<unsigned char>(c);
+    uint32_t code = Cp866Letter(byte);
     if (code == 0) {
-      AppendEscaped(out, static_cast<unsigned char>(byte));
+      AppendEscaped(out, byte);
       continue;
     }
     out += static_cast<char>(0xC0 | (code >> 6));

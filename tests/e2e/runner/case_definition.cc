@@ -31,7 +31,7 @@ int ParseStatus(std::string_view text) {
 }
 
 std::string ReadCaseFile(const std::filesystem::path& folder, const char* name) {
-  return ReadFileAt(AT_FDCWD, (folder / name).string());
+  return e2e::ReadCaseFile((folder / name).string());
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace e2e {
 
 std::string ErrnoText(int error);
 
-// Whole contents of a file named relative to dir_fd (or AT_FDCWD); throws
-// CaseBroken naming the file when it cannot be read.
-std::string ReadFileAt(int dir_fd, const std::string& name);
+// Whole contents of a file; throws CaseBroken naming it when it cannot be
+// read.
+std::string ReadCaseFile(const std::string& path);
 
 // Throws CaseBroken naming `what` when not every byte could be written.
 void WriteAll(int fd, std::string_view bytes, const std::string& what);

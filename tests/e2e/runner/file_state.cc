@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "unique_fd.h"
+#include "test_support/unique_fd.h"
 
 namespace e2e {
 namespace {

@@ -12,7 +12,7 @@
 #include "case_error.h"
 #include "file_bytes.h"
 #include "fill_pattern.h"
-#include "unique_fd.h"
+#include "test_support/unique_fd.h"
 
 namespace e2e {
 namespace {
@@ -68,7 +68,7 @@ class StepRunner {
   void operator()(const GenerateFile& step) const {
     std::string prefix;
     if (step.prefix_path)
-      prefix = ReadFileAt(AT_FDCWD, Confined(scratch_, *step.prefix_path).string());
+      prefix = ReadCaseFile(Confined(scratch_, *step.prefix_path).string());
     fs::path path = Confined(scratch_, step.path);
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.valid()) FailStep("generate " + step.path, errno);

@@ -13,18 +13,17 @@
 #include "byte_diff.h"
 #include "case_definition.h"
 #include "case_error.h"
-#include "checker_run.h"
 #include "file_bytes.h"
 #include "file_state.h"
 #include "prepare_scratch.h"
-#include "scratch_dir.h"
 #include "setup_script.h"
-#include "unique_fd.h"
+#include "test_support/child_process.h"
+#include "test_support/scratch_directory.h"
+#include "test_support/unique_fd.h"
 
 namespace e2e {
 namespace {
 
-constexpr uid_t kNobody = 65534;
 constexpr size_t kShownUnexpectedBytes = 400;
 
 using Identity = std::pair<dev_t, ino_t>;
@@ -47,23 +46,29 @@ std::string SignalText(int signal_number) {
          (description ? description : "?") + ")";
 }
 
-void CheckEnd(const RunOutcome& outcome, int expected_status, std::chrono::seconds timeout,
+void CheckEnd(const ChildOutcome& outcome, int expected_status, std::chrono::seconds timeout,
               std::vector<std::string>& findings) {
   switch (outcome.end) {
-    case RunOutcome::End::kTimedOut:
+    case ChildTimedOut:
       findings.push_back("the checker did not finish within " + std::to_string(timeout.count()) +
                          " s and was killed");
       return;
-    case RunOutcome::End::kSignalled:
-      findings.push_back("the checker was killed by signal " + SignalText(outcome.status) +
-                         (outcome.core_dumped ? ", core dumped" : "") +
+    case ChildSignalled:
+      findings.push_back("the checker was killed by signal " + SignalText(outcome.signal) +
+                         (outcome.coreDumped ? ", core dumped" : "") +
                          "; expected exit status " + std::to_string(expected_status));
       return;
-    case RunOutcome::End::kExited:
-      if (outcome.status != expected_status)
-        findings.push_back("exit status " + std::to_string(outcome.status) + ", expected " +
+    case ChildExited:
+      if (outcome.exitStatus != expected_status)
+        findings.push_back("exit status " + std::to_string(outcome.exitStatus) + ", expected " +
                            std::to_string(expected_status));
       return;
+    case ChildNobodyRefused:
+      throw CaseSkipped(outcome.startFailure);
+    case ChildNoTerminal:
+      throw CaseSkipped("no pseudo-terminal to be had: " + outcome.startFailure);
+    case ChildStartFailed:
+      throw CaseBroken(outcome.startFailure);
   }
 }
 
@@ -74,13 +79,19 @@ std::string ShortEscaped(std::string_view bytes) {
   return shown;
 }
 
+// As the checker, started there, takes the name.
+std::string InScratch(const std::string& scratch, const std::string& name) {
+  return (std::filesystem::path(scratch) / name).string();
+}
+
 struct ResultBefore {
   std::string name;
   FileState entry;    // the name itself, a symlink perhaps
   FileState reached;  // what it leads to
 };
 
-void CheckResult(int dir_fd, const ResultBefore& before, const std::optional<std::string>& expected,
+void CheckResult(int dir_fd, const std::string& scratch, const ResultBefore& before,
+                 const std::optional<std::string>& expected,
                  std::vector<std::string>& findings) {
   const std::string quoted = "result file \"" + before.name + "\"";
   FileState entry = StateAt(dir_fd, before.name, false);
@@ -90,7 +101,7 @@ void CheckResult(int dir_fd, const ResultBefore& before, const std::optional<std
       findings.push_back(quoted + " was not written");
     } else if (!S_ISREG(reached.mode)) {
       findings.push_back(quoted + " is not a regular file");
-    } else if (std::string bytes = ReadFileAt(dir_fd, before.name); bytes != *expected) {
+    } else if (std::string bytes = ReadCaseFile(InScratch(scratch, before.name)); bytes != *expected) {
       findings.push_back(quoted + " differs from expected_result: " +
                          DescribeDifference(*expected, bytes));
     }
@@ -99,7 +110,7 @@ void CheckResult(int dir_fd, const ResultBefore& before, const std::optional<std
   if (!before.entry.exists) {
     if (!entry.exists) return;
     std::string what = quoted + " was made, though the case expects none";
-    if (S_ISREG(reached.mode)) what += ": " + ShortEscaped(ReadFileAt(dir_fd, before.name));
+    if (S_ISREG(reached.mode)) what += ": " + ShortEscaped(ReadCaseFile(InScratch(scratch, before.name)));
     findings.push_back(what);
     return;
   }
@@ -136,7 +147,8 @@ CaseVerdict RunPreparedCase(const RunnerOptions& options, const std::filesystem:
   if (setup.unprivileged && ::geteuid() != 0)
     throw CaseSkipped("setup says unprivileged: the runner must be root to run the checker as "
                       "user nobody");
-  ScratchDir scratch(folder.filename().string());
+  ScratchDirectory scratch("e2e-" + folder.filename().string());
+  if (scratch.path().empty()) throw CaseBroken(scratch.error());
   if (options.keep_scratch) scratch.Keep();
   // The checker may make its result file here, and nothing else of the case.
   if (setup.unprivileged && ::chown(scratch.path().c_str(), kNobody, kNobody) != 0)
@@ -152,31 +164,31 @@ CaseVerdict RunPreparedCase(const RunnerOptions& options, const std::filesystem:
   }
   TreeState tree_before = StateOfTree(dir.get());
 
-  LaunchRequest request;
-  request.program = options.checker;
-  request.arguments = definition.arguments;
+  ChildRequest request;
+  request.arguments = {options.checker};
+  request.arguments.insert(request.arguments.end(), definition.arguments.begin(),
+                           definition.arguments.end());
   request.environment = CheckerEnvironment(setup);
-  request.working_dir_fd = dir.get();
-  request.on_terminal = setup.terminal;
-  request.broken_console = setup.broken_console;
-  request.as_nobody = setup.unprivileged;
+  request.workingDirectory = dir.get();
+  request.console = setup.terminal ? ConsoleTerminal : setup.console;
+  request.asNobody = setup.unprivileged;
   request.timeout = options.timeout;
-  RunOutcome outcome = RunChecker(request);
+  ChildOutcome outcome = RunChild(request);
 
   CaseVerdict verdict;
   std::vector<std::string>& findings = verdict.findings;
   CheckEnd(outcome, definition.expected_status, options.timeout, findings);
-  if (outcome.stdout_bytes != definition.expected_stdout)
+  if (outcome.standardOutput != definition.expected_stdout)
     findings.push_back("standard output differs from expected_stdout: " +
-                       DescribeDifference(definition.expected_stdout, outcome.stdout_bytes));
-  if (!outcome.stderr_bytes.empty())
+                       DescribeDifference(definition.expected_stdout, outcome.standardOutput));
+  if (!outcome.standardError.empty())
     findings.push_back("the checker wrote to standard error, which it never should: " +
-                       ShortEscaped(outcome.stderr_bytes));
-  if (outcome.output_cut) findings.push_back("the checker's output passed 64 MiB and was cut");
+                       ShortEscaped(outcome.standardError));
+  if (outcome.outputCut) findings.push_back("the checker's output passed 64 MiB and was cut");
 
   std::set<Identity> result_identities;
   if (result) {
-    CheckResult(dir.get(), *result, definition.expected_result, findings);
+    CheckResult(dir.get(), scratch.path(), *result, definition.expected_result, findings);
     AddIdentity(result_identities, result->entry);
     AddIdentity(result_identities, result->reached);
     AddIdentity(result_identities, StateAt(dir.get(), result->name, false));
@@ -185,7 +197,7 @@ CaseVerdict RunPreparedCase(const RunnerOptions& options, const std::filesystem:
   CheckDataFiles(tree_before, StateOfTree(dir.get()), result_identities, findings);
 
   verdict.kind = findings.empty() ? CaseVerdict::Kind::kPassed : CaseVerdict::Kind::kFailed;
-  if (options.keep_scratch) findings.push_back("scratch dir kept: " + scratch.path().string());
+  if (options.keep_scratch) findings.push_back("scratch dir kept: " + scratch.path());
   return verdict;
 }
 

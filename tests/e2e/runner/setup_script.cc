@@ -73,7 +73,7 @@ class LineParser {
       script.terminal = true;
     } else if (directive == "console") {
       Expect(2, "console closed-pipe|closed|full");
-      script.broken_console = ParseBrokenConsole();
+      script.console = ParseBrokenConsole();
     } else {
       Fail("unknown directive " + directive);
     }
@@ -98,10 +98,10 @@ class LineParser {
     return step;
   }
 
-  BrokenConsole ParseBrokenConsole() const {
-    if (words_[1] == "closed-pipe") return BrokenConsole::kClosedPipe;
-    if (words_[1] == "closed") return BrokenConsole::kClosedDescriptor;
-    if (words_[1] == "full") return BrokenConsole::kFullDevice;
+  ChildConsole ParseBrokenConsole() const {
+    if (words_[1] == "closed-pipe") return ConsoleClosedPipe;
+    if (words_[1] == "closed") return ConsoleClosed;
+    if (words_[1] == "full") return ConsoleFull;
     Fail("unknown console " + words_[1] + ": closed-pipe, closed or full");
   }
 
@@ -131,7 +131,7 @@ SetupScript ParseSetup(std::string_view text) {
     if (words.empty() || words[0].starts_with('#')) continue;
     LineParser(number, std::move(words)).ParseInto(script);
   }
-  if (script.terminal && script.broken_console != BrokenConsole::kNone)
+  if (script.terminal && script.console != ConsolePipe)
     throw CaseBroken("setup: terminal and console exclude each other");
   return script;
 }

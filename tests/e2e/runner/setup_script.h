@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "checker_run.h"
+#include "test_support/child_process.h"
 
 namespace e2e {
 
@@ -44,7 +44,7 @@ struct SetupScript {
   std::vector<std::string> environment;  // NAME=VALUE
   bool unprivileged = false;
   bool terminal = false;
-  BrokenConsole broken_console = BrokenConsole::kNone;
+  ChildConsole console = ConsolePipe;
 };
 
 // Throws CaseBroken naming the line of any directive it does not know.

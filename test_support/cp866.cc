@@ -1,6 +1,5 @@
-#include "framework/checker_fixture.h"
+#include "test_support/cp866.h"
 
-// Independent of the compile-time encoder, so tests catch a fault in it.
 std::string Cp866(const std::string& utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size(); ++i) {
@@ -18,4 +17,12 @@ std::string Cp866(const std::string& utf8) {
     out += static_cast<char>(byte);
   }
   return out;
+}
+
+uint32_t Cp866Letter(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0xAF) return 0x410u + (byte - 0x80u);
+  if (byte >= 0xE0 && byte <= 0xEF) return 0x440u + (byte - 0xE0u);
+  if (byte == 0xF0) return 0x401;
+  if (byte == 0xF1) return 0x451;
+  return 0;
 }

@@ -1,12 +1,11 @@
-#ifndef TESTS_E2E_RUNNER_UNIQUE_FD_H_
-#define TESTS_E2E_RUNNER_UNIQUE_FD_H_
+#ifndef TEST_SUPPORT_UNIQUE_FD_H_
+#define TEST_SUPPORT_UNIQUE_FD_H_
 
 #include <unistd.h>
 
 #include <utility>
 
-namespace e2e {
-
+// A descriptor closed when it goes out of scope.
 class UniqueFd {
  public:
   UniqueFd() = default;
@@ -34,6 +33,4 @@ class UniqueFd {
   int fd_ = -1;
 };
 
-}  // namespace e2e
-
-#endif  // TESTS_E2E_RUNNER_UNIQUE_FD_H_
+#endif  // TEST_SUPPORT_UNIQUE_FD_H_
