@@ -1,16 +1,19 @@
-// The solver's answers, judged by the real checker: what the jury gets from
-// the tools must be what the checker accepts.
+// The solver's answers, judged by the checker: what the jury gets from the
+// tools must be what the checker accepts. The checker runs in process on the
+// in-memory platform; a few tests go through the real binary as well.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "die_path/run_checker.h"
 #include "framework/text.h"
+#include "platform/memory_platform.h"
+#include "test_support/child_process.h"
+#include "test_support/scratch_directory.h"
 #include "tools/seeded_random.h"
 #include "tools/test_generator.h"
 #include "tools/test_text.h"
-#include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
 #include "tools/whole_file.h"
 
 namespace {
@@ -38,6 +41,43 @@ constexpr FaceRange kFaceRanges[] = {
 
 std::string Text(TextView view) { return std::string(view.data, view.length); }
 
+struct Verdict {
+  int exitStatus;
+  std::string console;
+};
+
+Verdict JudgeInProcess(const std::string& input, const std::string& output,
+                       const std::string& answer) {
+  platform::MemoryPlatform machine;
+  machine.files["input.txt"].bytes = input;
+  machine.files["output.txt"].bytes = output;
+  machine.files["answer.txt"].bytes = answer;
+  machine.arguments = {"input.txt", "output.txt", "answer.txt"};
+  machine.Install();
+  int status = machine.Run(RunChecker);
+  return {status, machine.consoleText};
+}
+
+// The round's test and the solver's path, when the generator made one.
+bool MakeRound(uint64_t round, SeededRandom& random, std::string* input,
+               std::string* output, int64_t* length) {
+  GeneratorSettings settings;
+  settings.seed = round;
+  settings.board.letterCount = static_cast<int32_t>(random.Between(1, 26));
+  settings.board.digitCount =
+      static_cast<int32_t>(random.Between(settings.board.letterCount == 1 ? 2 : 1, 9));
+  const FaceRange faces = kFaceRanges[random.Between(0, std::size(kFaceRanges) - 1)];
+  settings.lowestFace = faces.lowest;
+  settings.highestFace = faces.highest;
+  DieTest test;
+  DiePath solution;
+  if (GenerateTest(settings, &test, &solution) != GenerateMade) return false;
+  *input = FormatTestInput(test);
+  *output = FormatContestantOutput(solution);
+  *length = solution.length;
+  return true;
+}
+
 // Rounds come in shards so that a parallel test run spreads them out.
 constexpr uint64_t kShards = 3;
 constexpr uint64_t kRoundsPerShard = 500;
@@ -45,42 +85,22 @@ constexpr uint64_t kRoundsPerShard = 500;
 class CheckerAgreementTest : public testing::TestWithParam<uint64_t> {};
 
 TEST_P(CheckerAgreementTest, CheckerJudgesSolvedTestsAsTheSolverSays) {
-  ScratchDirectory scratch;
-  ASSERT_FALSE(scratch.path().empty());
-  const std::string inputName = scratch.File("input.txt");
-  const std::string outputName = scratch.File("output.txt");
-  const std::string answerName = scratch.File("answer.txt");
-
   SeededRandom random(GetParam());
   int32_t judged = 0;
   const uint64_t firstRound = GetParam() * kRoundsPerShard;
   for (uint64_t round = firstRound; round < firstRound + kRoundsPerShard; ++round) {
-    GeneratorSettings settings;
-    settings.seed = round;
-    settings.board.letterCount = static_cast<int32_t>(random.Between(1, 26));
-    settings.board.digitCount =
-        static_cast<int32_t>(random.Between(settings.board.letterCount == 1 ? 2 : 1, 9));
-    const FaceRange faces = kFaceRanges[random.Between(0, std::size(kFaceRanges) - 1)];
-    settings.lowestFace = faces.lowest;
-    settings.highestFace = faces.highest;
-    DieTest test;
-    DiePath solution;
-    if (GenerateTest(settings, &test, &solution) != GenerateMade) continue;
-
-    const std::string input = FormatTestInput(test);
-    const std::string output = FormatContestantOutput(solution);
+    std::string input, output;
+    int64_t length = 0;
+    if (!MakeRound(round, random, &input, &output, &length)) continue;
     SCOPED_TRACE(testing::Message() << "round " << round << "\ninput:\n"
                                     << input << "output:\n" << output);
-    ASSERT_TRUE(WriteWholeFile(inputName.c_str(), input));
-    ASSERT_TRUE(WriteWholeFile(outputName.c_str(), output));
     for (const Judgement& judgement : kJudgements) {
-      const int64_t answer = solution.length + judgement.answerOffset;
+      const int64_t answer = length + judgement.answerOffset;
       // An answer the checker could not read tells nothing about the path.
       if (!FitsCheckerInteger(answer)) continue;
-      ASSERT_TRUE(WriteWholeFile(answerName.c_str(), FormatAnswer(answer)));
-      ChildOutcome run = RunCommand({CHECK_PROGRAM, inputName, outputName, answerName});
-      EXPECT_EQ(run.exitStatus, judgement.exitStatus) << "answer " << answer;
-      EXPECT_EQ(run.standardOutput, Text(judgement.console)) << "answer " << answer;
+      Verdict verdict = JudgeInProcess(input, output, FormatAnswer(answer));
+      EXPECT_EQ(verdict.exitStatus, judgement.exitStatus) << "answer " << answer;
+      EXPECT_EQ(verdict.console, Text(judgement.console)) << "answer " << answer;
       ++judged;
     }
     if (HasFailure()) return;
@@ -88,6 +108,37 @@ TEST_P(CheckerAgreementTest, CheckerJudgesSolvedTestsAsTheSolverSays) {
   // Guards the loop itself: a generator that gave up on every round would
   // otherwise pass unseen.
   EXPECT_GT(judged, 1000);
+}
+
+// The binary reads real files through the real platform; it must judge the
+// first rounds as the run in process does.
+TEST(CheckerBinaryAgreementTest, BinaryJudgesSolvedTestsAlike) {
+  ScratchDirectory scratch;
+  ASSERT_FALSE(scratch.path().empty()) << scratch.error();
+  const std::string inputName = scratch.File("input.txt");
+  const std::string outputName = scratch.File("output.txt");
+  const std::string answerName = scratch.File("answer.txt");
+  SeededRandom random(0);
+  int32_t judged = 0;
+  for (uint64_t round = 0; judged < 6 && round < kRoundsPerShard; ++round) {
+    std::string input, output;
+    int64_t length = 0;
+    if (!MakeRound(round, random, &input, &output, &length)) continue;
+    SCOPED_TRACE(testing::Message() << "round " << round << "\ninput:\n"
+                                    << input << "output:\n" << output);
+    ASSERT_TRUE(WriteWholeFile(inputName.c_str(), input));
+    ASSERT_TRUE(WriteWholeFile(outputName.c_str(), output));
+    for (const Judgement& judgement : kJudgements) {
+      const int64_t answer = length + judgement.answerOffset;
+      if (!FitsCheckerInteger(answer)) continue;
+      ASSERT_TRUE(WriteWholeFile(answerName.c_str(), FormatAnswer(answer)));
+      ChildOutcome run = RunCommand({CHECK_PROGRAM, inputName, outputName, answerName});
+      EXPECT_EQ(run.exitStatus, judgement.exitStatus) << "answer " << answer;
+      EXPECT_EQ(run.standardOutput, Text(judgement.console)) << "answer " << answer;
+      ++judged;
+    }
+  }
+  EXPECT_GE(judged, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, CheckerAgreementTest, testing::Range<uint64_t>(0, kShards));
