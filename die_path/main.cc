@@ -1,7 +1,7 @@
 #include "die_path/run_checker.h"
-#include "platform/posix_platform.h"
+#include "platform/native_platform.h"
 
 int main(int argc, char** argv) {
-  platform::InstallPosixPlatform(argc, argv);
+  platform::InstallNativePlatform(argc, argv);
   RunChecker();
 }

@@ -1,4 +1,4 @@
-#include "platform/posix_platform.h"
+#include "platform/native_platform.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -137,7 +137,7 @@ constinit PosixProcess process;
 
 }  // namespace
 
-void InstallPosixPlatform(int argc, char** argv) {
+void InstallNativePlatform(int argc, char** argv) {
   // A closed pipe on the console must not kill the run before it exits.
   signal(SIGPIPE, SIG_IGN);
   console.Open();

@@ -1,0 +1,21 @@
+#ifndef PLATFORM_CP866_H_
+#define PLATFORM_CP866_H_
+
+#include <cstddef>
+
+// Code page 866 and UTF-16, for a system whose names and console speak
+// UTF-16. Our own table, so no best-fit guess ever turns a character the code
+// page lacks into a different one.
+namespace platform {
+
+// The UTF-16 unit that shows a byte; ASCII stays itself.
+wchar_t WideFromCp866(char byte);
+
+// Writes one byte per character of text into out (room for length bytes);
+// a character the code page lacks, a surrogate pair included, becomes '?'.
+// Returns the bytes written.
+size_t Cp866FromWide(const wchar_t* text, size_t length, char* out);
+
+}  // namespace platform
+
+#endif  // PLATFORM_CP866_H_

@@ -1,0 +1,248 @@
+#include "platform/win32_platform.h"
+
+#include <shellapi.h>
+
+#include <cstring>
+#include <cwchar>
+
+#include "platform/console_attribute.h"
+#include "platform/cp866.h"
+#include "platform/native_platform.h"
+
+namespace platform {
+namespace {
+
+// Kernel handles fit in 32 bits, sign-extended (so 32- and 64-bit processes
+// can share them), and INVALID_HANDLE_VALUE becomes kNoFile.
+FileHandle FromHandle(HANDLE handle) {
+  return static_cast<FileHandle>(reinterpret_cast<intptr_t>(handle));
+}
+HANDLE ToHandle(FileHandle file) {
+  return reinterpret_cast<HANDLE>(static_cast<intptr_t>(file));
+}
+
+// Every byte or a failure; partial writes are resumed.
+bool WriteAll(HANDLE file, const char* data, size_t length) {
+  while (length > 0) {
+    DWORD chunk = length < 0x40000000 ? static_cast<DWORD>(length) : 0x40000000;
+    DWORD written = 0;
+    if (!WriteFile(file, data, chunk, &written, nullptr) || written == 0)
+      return false;
+    data += written;
+    length -= written;
+  }
+  return true;
+}
+
+bool StartsWith(const wchar_t* text, const wchar_t* prefix) {
+  return std::wcsncmp(text, prefix, std::wcslen(prefix)) == 0;
+}
+
+}  // namespace
+
+void Win32Console::Open(HANDLE output) {
+  output_ = output;
+  DWORD mode;
+  console_ = GetConsoleMode(output_, &mode) != 0;
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  attributeFound_ = console_ && GetConsoleScreenBufferInfo(output_, &info);
+  if (attributeFound_) found_ = info.wAttributes;
+}
+
+// Without the attribute found it could not be given back, so no colour.
+void Win32Console::SetColour(Colour colour) {
+  if (!attributeFound_) return;
+  SetConsoleTextAttribute(output_, ReportAttribute(found_, colour));
+  coloured_ = true;
+}
+
+// A console shows UTF-16 right whatever its output code page; a file or a
+// pipe gets the code page 866 bytes themselves.
+void Win32Console::Write(const char* data, size_t length) {
+  if (!console_) {
+    WriteAll(output_, data, length);
+    return;
+  }
+  wchar_t wide[256];
+  while (length > 0) {
+    size_t count = length < 256 ? length : 256;
+    for (size_t i = 0; i < count; ++i) wide[i] = WideFromCp866(data[i]);
+    const wchar_t* next = wide;
+    DWORD left = static_cast<DWORD>(count);
+    while (left > 0) {
+      DWORD written = 0;
+      if (!WriteConsoleW(output_, next, left, &written, nullptr) ||
+          written == 0)
+        return;
+      next += written;
+      left -= written;
+    }
+    data += count;
+    length -= count;
+  }
+}
+
+void Win32Console::Tone() {
+  if (console_) Beep(100, 30);
+}
+
+void Win32Console::EndReport() {
+  if (coloured_) SetConsoleTextAttribute(output_, found_);
+  coloured_ = false;
+}
+
+void Win32Process::Open(const wchar_t* commandLine) {
+  int count = 0;
+  wchar_t** all = CommandLineToArgvW(commandLine, &count);
+  if (all == nullptr || count < 1) {
+    count_ = 0;
+    return;
+  }
+  wide_ = all + 1;
+  count_ = 0;
+  narrowLength_ = 0;
+  for (int i = 0; i + 1 < count; ++i) {
+    size_t length = std::wcslen(wide_[i]);
+    // A command line is shorter, so this never cuts; but never overrun.
+    if (narrowLength_ + length + 1 > sizeof narrow_) break;
+    narrowLength_ += Cp866FromWide(wide_[i], length, narrow_ + narrowLength_);
+    narrow_[narrowLength_++] = '\0';
+    ++count_;
+  }
+}
+
+int Win32Process::ArgumentCount() { return count_; }
+
+const char* Win32Process::Argument(int index) {
+  const char* text = narrow_;
+  for (int i = 0; i < index; ++i) text += std::strlen(text) + 1;
+  return text;
+}
+
+const wchar_t* Win32Process::WideArgument(const char* text) const {
+  const char* next = narrow_;
+  for (int i = 0; i < count_; ++i) {
+    if (next == text) return wide_[i];
+    next += std::strlen(next) + 1;
+  }
+  return nullptr;
+}
+
+const char* Win32Process::OwnPath() {
+  DWORD length = GetModuleFileNameW(nullptr, ownWide_, kLongest);
+  if (length >= kLongest) length = 0;  // cut: no path rather than a wrong one
+  ownPath_[Cp866FromWide(ownWide_, length, ownPath_)] = '\0';
+  return ownPath_;
+}
+
+void Win32Process::Exit(int status) {
+  ::ExitProcess(static_cast<UINT>(status));
+}
+
+const wchar_t* Win32Files::SystemName(const char* path) {
+  const wchar_t* name = process_->WideArgument(path);
+  if (name == nullptr) {
+    size_t length = std::strlen(path);
+    if (length >= sizeof given_ / sizeof given_[0]) return L"";
+    for (size_t i = 0; i < length; ++i) given_[i] = WideFromCp866(path[i]);
+    given_[length] = L'\0';
+    name = given_;
+  }
+  // Shorter names go as given, so they mean what they mean to every other
+  // program; only the \\?\ form opens a longer one whole.
+  if (std::wcslen(name) < MAX_PATH || StartsWith(name, L"\\\\?\\") ||
+      StartsWith(name, L"\\\\.\\")) {
+    return name;
+  }
+  // Made absolute and plain first: that form takes the name literally.
+  constexpr DWORD kRoom = sizeof whole_ / sizeof whole_[0] - 8;
+  DWORD length = GetFullPathNameW(name, kRoom, whole_ + 8, nullptr);
+  if (length == 0 || length >= kRoom) return name;
+  // The prefix goes in the room left before the full name.
+  wchar_t* full = whole_ + 8;
+  if (StartsWith(full, L"\\\\")) {  // \\server\share: \\?\UNC\server\share
+    std::wmemcpy(full + 2 - 8, L"\\\\?\\UNC\\", 8);
+    return full + 2 - 8;
+  }
+  std::wmemcpy(full - 4, L"\\\\?\\", 4);
+  return full - 4;
+}
+
+FileHandle Win32Files::OpenReadOnly(const char* path) {
+  // The judge's other processes may read, write, rename or delete the file
+  // meanwhile; the checker only reads.
+  HANDLE file = CreateFileW(
+      SystemName(path), GENERIC_READ,
+      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return kNoFile;
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileType(file) == FILE_TYPE_DISK &&
+      (!GetFileInformationByHandle(file, &information) ||
+       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
+    CloseHandle(file);
+    return kNoFile;
+  }
+  return FromHandle(file);
+}
+
+ReadStatus Win32Files::Read(FileHandle file, char* buffer, size_t capacity,
+                            size_t* length) {
+  DWORD chunk =
+      capacity < 0x40000000 ? static_cast<DWORD>(capacity) : 0x40000000;
+  DWORD got = 0;
+  if (!ReadFile(ToHandle(file), buffer, chunk, &got, nullptr)) {
+    // A pipe whose writer has gone is at its end.
+    DWORD error = GetLastError();
+    return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF ? ReadEnd
+                                                                   : ReadFailed;
+  }
+  if (got == 0) return ReadEnd;
+  *length = got;
+  return ReadOk;
+}
+
+// A device or a pipe has no length; it counts as empty, as it does on POSIX.
+bool Win32Files::Size(FileHandle file, int64_t* size) {
+  HANDLE handle = ToHandle(file);
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    *size = 0;
+    return true;
+  }
+  LARGE_INTEGER length;
+  if (!GetFileSizeEx(handle, &length)) return false;
+  *size = length.QuadPart;
+  return true;
+}
+
+void Win32Files::Close(FileHandle file) { CloseHandle(ToHandle(file)); }
+
+bool Win32Files::WriteResultFile(const char* path, const char* data,
+                                 size_t length) {
+  HANDLE file = CreateFileW(SystemName(path), GENERIC_WRITE, FILE_SHARE_READ,
+                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool written = WriteAll(file, data, length);
+  bool closed = CloseHandle(file) != 0;
+  return written && closed;
+}
+
+namespace {
+
+// Constant-initialised: nothing runs before main, nothing at exit.
+constinit Win32Console console;
+constinit Win32Process process;
+constinit Win32Files files(&process);
+
+}  // namespace
+
+// The C runtime's arguments are in the ANSI code page and lose what it
+// cannot spell, so the arguments come from the UTF-16 command line instead.
+void InstallNativePlatform(int, char**) {
+  console.Open(GetStdHandle(STD_OUTPUT_HANDLE));
+  process.Open(GetCommandLineW());
+  Install({&console, &files, &process});
+}
+
+}  // namespace platform

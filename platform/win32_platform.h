@@ -1,0 +1,84 @@
+#ifndef PLATFORM_WIN32_PLATFORM_H_
+#define PLATFORM_WIN32_PLATFORM_H_
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// The Win32 console, files and process. Names and the console speak UTF-16;
+// the checker sees code page 866 bytes, so every conversion happens here.
+namespace platform {
+
+class Win32Console final : public Console {
+ public:
+  void Open(HANDLE output);
+
+  void SetColour(Colour colour) override;
+  void Write(const char* data, size_t length) override;
+  void Tone() override;
+  void EndReport() override;
+
+ private:
+  HANDLE output_ = nullptr;
+  bool console_ = false;
+  // The attribute at the cursor at start, when it could be read.
+  bool attributeFound_ = false;
+  uint16_t found_ = 0;
+  bool coloured_ = false;
+};
+
+class Win32Process final : public Process {
+ public:
+  // commandLine as GetCommandLineW gives it.
+  void Open(const wchar_t* commandLine);
+
+  int ArgumentCount() override;
+  // Code page 866, '?' for a character it lacks.
+  const char* Argument(int index) override;
+  const char* OwnPath() override;
+  [[noreturn]] void Exit(int status) override;
+
+  // The whole UTF-16 argument behind a text that Argument returned, else
+  // null: a name the code page cannot spell still opens its own file.
+  const wchar_t* WideArgument(const char* text) const;
+
+ private:
+  static constexpr size_t kLongest = 32768;  // a command line, a path
+
+  wchar_t** wide_ = nullptr;  // the arguments after the program's own
+  int count_ = 0;
+  // The arguments in code page 866, one after another, each ended by a 0.
+  char narrow_[2 * kLongest] = {};
+  size_t narrowLength_ = 0;
+  wchar_t ownWide_[kLongest] = {};
+  char ownPath_[kLongest] = {};
+};
+
+class Win32Files final : public Files {
+ public:
+  explicit constexpr Win32Files(const Win32Process* process)
+      : process_(process) {}
+
+  FileHandle OpenReadOnly(const char* path) override;
+  ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
+                  size_t* length) override;
+  bool Size(FileHandle file, int64_t* size) override;
+  void Close(FileHandle file) override;
+  bool WriteResultFile(const char* path, const char* data,
+                       size_t length) override;
+
+ private:
+  // The name to give CreateFileW; a long one in its \\?\ form.
+  const wchar_t* SystemName(const char* path);
+
+  const Win32Process* process_;
+  wchar_t given_[32768] = {};
+  wchar_t whole_[32768 + 8] = {};
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_WIN32_PLATFORM_H_
