@@ -166,7 +166,7 @@ for test in $tests; do
       cat_cpu=$(figure "$times" cpu_us 3)
       cat_ratio=$(figure "$times" ratio '1 3' | awk '{ printf "%.2f", $1 }')
       floor_cat_ratio=$(figure "$times" ratio '2 3' | awk '{ printf "%.2f", $1 }')
-      goal "CPU, $test, checker / cat" "$cat_ratio" "<=2.0" 2.0
+      goal "CPU, $test, checker / cat" "$cat_ratio" "<=1.25" 1.25
       rss_large=$rss_checker
       ;;
     cells999)
@@ -187,7 +187,8 @@ printf 'cat of the padded output: %.0f us; the checker takes %sx that, the floor
 rss_growth=$(ratio "$rss_large" "$rss_small")
 printf "Checker's peak RSS: %s KiB for the 10-byte output, %s KiB for the padded one (%sx).\n" \
   "$rss_small" "$rss_large" "$rss_growth"
-goal "peak RSS, checker, padded / 10-byte output" "$rss_growth" "same" 1.05
+# Bounded for an output of any size: one read buffer more than a small one.
+goal "peak RSS, checker, padded output (KiB)" "$rss_large" "<1024" 1023
 echo
 printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
 cat "$goals"

@@ -13,6 +13,7 @@ void CheckStream::Reset() {
   file_ = platform::kNoFile;
   position_ = 0;
   length_ = 0;
+  readSize_ = kFirstReadSize;
   buffer_[0] = EofMark;
 }
 
@@ -21,6 +22,7 @@ void CheckStream::Open(const char* path, StreamRole streamRole) {
   role = streamRole;
   position_ = 0;
   length_ = 0;
+  readSize_ = kFirstReadSize;
   buffer_[0] = EofMark;
   file_ = platform::Current().files->OpenReadOnly(path);
   if (file_ == platform::kNoFile) {
@@ -48,7 +50,9 @@ void CheckStream::Advance() {
     position_ = 0;
     length_ = 0;
     buffer_[0] = EofMark;
-    switch (platform::Current().files->Read(file_, buffer_, kBufferSize,
+    size_t wanted = readSize_;
+    if (readSize_ < kBufferSize) readSize_ *= 2;
+    switch (platform::Current().files->Read(file_, buffer_, wanted,
                                             &length_)) {
       case platform::ReadOk:
         buffer_[length_] = EofMark;

@@ -20,9 +20,14 @@ enum StreamRole : uint8_t {
 // character of look-ahead. Every fault ends the run; the role decides whose
 // fault it is.
 struct CheckStream {
-  // Big enough that reading costs little more than copying; small enough
-  // that a huge output leaves the peak memory of a small one.
-  static constexpr size_t kBufferSize = 32 * 1024;
+  // Big enough that reading costs little more than copying (a long blank
+  // tail is read about as fast as a plain copy reads it); small enough that
+  // an output of any size keeps the peak memory well under a megabyte.
+  static constexpr size_t kBufferSize = 128 * 1024;
+  // Each read doubles from this one up to the whole buffer: the files read
+  // for a few tokens touch a page of their buffers, not all of them, however
+  // long the files are.
+  static constexpr size_t kFirstReadSize = 4 * 1024;
 
   FixedString name;  // only for messages: as shown in them, cut to 255
   StreamRole role = RoleInput;
@@ -125,6 +130,7 @@ struct CheckStream {
   platform::FileHandle file_ = platform::kNoFile;
   size_t position_ = 0;
   size_t length_ = 0;
+  size_t readSize_ = kFirstReadSize;
   char buffer_[kBufferSize + 1];  // Reset and each refill put a 26 after the bytes
 };
 
