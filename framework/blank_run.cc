@@ -75,8 +75,14 @@ __attribute__((target("avx2"))) __m256i Load32(const char* at) {
 
 __attribute__((target("avx2"))) size_t ScanAvx2(const char* bytes,
                                                 size_t length) {
-  const __m256i space = _mm256_set1_epi8(' ');
   size_t i = 0;
+  // Runs between tokens are short: one block ends most of them.
+  if (length >= 32) {
+    uint32_t blank = BlankMask32(Load32(bytes));
+    if (~blank != 0) return static_cast<size_t>(__builtin_ctz(~blank));
+    i = 32;
+  }
+  const __m256i space = _mm256_set1_epi8(' ');
   for (; i + 128 <= length; i += 128) {
     const char* at = bytes + i;
     __m256i a = Load32(at), b = Load32(at + 32), c = Load32(at + 64),

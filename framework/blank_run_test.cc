@@ -2,28 +2,61 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 // Bytes a wide compare could take for blanks: controls beside tab and line
-// feed, and the high bytes whose sign flips in a signed compare.
-const char kNearBlanks[] = {'\v', '\f', '\0', '\x85', '\xa0', '\xff', '\x1f',
-                            '!'};
+// feed, the high bytes whose sign flips in a signed compare, and the blanks
+// with their high bit set.
+const char kNearBlanks[] = {'\v',   '\f',   '\0',   '\x85', '\xa0', '\xff',
+                            '\x1f', '!',    '\x89', '\x8d', '\x1a'};
+
+struct NamedScan {
+  const char* name;
+  blank_scan::Scan scan;
+};
+
+// Every scan this build and processor run, and the one the stream takes.
+std::vector<NamedScan> Scans() {
+  std::vector<NamedScan> scans = {{"bytes", blank_scan::kBytes},
+                                  {"sse2", blank_scan::kSse2},
+                                  {"avx2", blank_scan::Avx2()},
+                                  {"chosen", CountLeadingBlanks}};
+  std::erase_if(scans, [](const NamedScan& s) { return s.scan == nullptr; });
+  return scans;
+}
+
+// The bytes from `from` on, in a block of exactly `length` bytes, so that
+// the sanitizers catch a scan that reads past the length it is given.
+size_t ScanExactly(blank_scan::Scan scan, const std::string& bytes, size_t from,
+                   size_t length) {
+  std::unique_ptr<char[]> block(new char[length]);
+  bytes.copy(block.get(), length, from);
+  return scan(block.get(), length);
+}
 
 TEST(BlankRunTest, NearBlankInsideALongRunEndsItAtItsOffset) {
+  // All spaces take the wide scans' fast test, a mix of the four blanks
+  // their full one.
   for (const std::string& cycle : {std::string(" "), std::string(" \t\r\n")}) {
+    // Past two of the widest blocks (128 bytes), so that every block size
+    // and the steps after the blocks meet the byte.
     std::string run;
-    while (run.size() < 100) run += cycle;
-    for (char nearBlank : kNearBlanks) {
-      // Every offset, from a few alignments, so each block position and the
-      // byte loop after the blocks meet it.
-      for (size_t align = 0; align < 3; ++align) {
-        for (size_t at = 0; at < run.size(); ++at) {
-          std::string bytes = std::string(align, 'x') + run;
-          bytes[align + at] = nearBlank;
-          EXPECT_EQ(CountLeadingBlanks(bytes.data() + align, run.size()), at)
-              << "byte " << static_cast<int>(nearBlank) << " at " << at;
+    while (run.size() < 300) run += cycle;
+    for (const NamedScan& s : Scans()) {
+      for (char nearBlank : kNearBlanks) {
+        // Every offset, from a few alignments.
+        for (size_t align = 0; align < 3; ++align) {
+          for (size_t at = 0; at < run.size(); ++at) {
+            std::string bytes = std::string(align, 'x') + run;
+            bytes[align + at] = nearBlank;
+            EXPECT_EQ(ScanExactly(s.scan, bytes, align, run.size()), at)
+                << s.name << ": byte " << static_cast<int>(nearBlank) << " at "
+                << at;
+          }
         }
       }
     }
@@ -31,9 +64,12 @@ TEST(BlankRunTest, NearBlankInsideALongRunEndsItAtItsOffset) {
 }
 
 TEST(BlankRunTest, StopsAtTheLengthGivenEvenInsideBlanks) {
-  std::string bytes(100, ' ');
-  for (size_t length : {0u, 1u, 15u, 16u, 31u, 32u, 33u, 64u, 99u}) {
-    EXPECT_EQ(CountLeadingBlanks(bytes.data(), length), length);
+  std::string bytes(300, ' ');
+  for (const NamedScan& s : Scans()) {
+    for (size_t length : {0u, 1u, 15u, 16u, 31u, 32u, 33u, 64u, 99u, 127u, 128u,
+                          129u, 255u, 256u, 300u}) {
+      EXPECT_EQ(ScanExactly(s.scan, bytes, 0, length), length) << s.name;
+    }
   }
 }
 
