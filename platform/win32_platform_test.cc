@@ -1,0 +1,171 @@
+#include "platform/win32_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real Win32 files and process over a fresh folder of the test's own.
+class Win32PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              (L"win32_platform_test_" + std::to_wstring(GetCurrentProcessId()));
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    ASSERT_TRUE(fs::create_directory(folder_));
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  // The \\?\ form, for paths the test itself makes too long for plain calls.
+  static std::wstring Long(const fs::path& path) {
+    return L"\\\\?\\" + path.wstring();
+  }
+
+  std::wstring Make(const std::wstring& name, const std::string& bytes) {
+    std::wstring path = (folder_ / name).wstring();
+    HANDLE file = CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+              nullptr);
+    CloseHandle(file);
+    return path;
+  }
+
+  // The process as if started with these arguments, each quoted.
+  void Start(std::initializer_list<std::wstring> arguments) {
+    std::wstring line = L"check.exe";
+    for (const std::wstring& argument : arguments)
+      line += L" \"" + argument + L"\"";
+    process_->Open(line.c_str());
+  }
+
+  // Everything Read delivers, or "(no file)".
+  std::string ReadWhole(const char* path) {
+    FileHandle file = files_->OpenReadOnly(path);
+    if (file == kNoFile) return "(no file)";
+    std::string bytes;
+    char buffer[7];
+    size_t length = 0;
+    while (files_->Read(file, buffer, sizeof buffer, &length) == ReadOk)
+      bytes.append(buffer, length);
+    files_->Close(file);
+    return bytes;
+  }
+
+  fs::path folder_;
+  // Too big for the stack with their path buffers.
+  std::unique_ptr<Win32Process> process_ = std::make_unique<Win32Process>();
+  std::unique_ptr<Win32Files> files_ =
+      std::make_unique<Win32Files>(process_.get());
+};
+
+TEST_F(Win32PlatformTest, ArgumentIsCodePage866AndOpensItsWholeName) {
+  // Cyrillic the code page has, é and an emoji it lacks.
+  std::wstring path = Make(L"\x0432\x0445\x043E\x0434_\x00E9\xD83D\xDE00.txt",
+                           "a1 c1\r\n");
+  Start({path, L"b", L"c"});
+  ASSERT_EQ(process_->ArgumentCount(), 3);
+  std::string shown = process_->Argument(0);
+  EXPECT_EQ(shown.substr(shown.size() - 11), "\xA2\xE5\xAE\xA4_??.txt");
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "a1 c1\r\n");
+  // The same text from anywhere else names a file that is not there.
+  EXPECT_EQ(ReadWhole(shown.c_str()), "(no file)");
+  EXPECT_STREQ(process_->Argument(2), "c");
+}
+
+TEST_F(Win32PlatformTest, NameLongerThanMaxPathOpensWhole) {
+  fs::path deep = folder_;
+  for (int i = 0; i < 8; ++i) deep /= std::wstring(40, static_cast<wchar_t>(L'a' + i));
+  ASSERT_TRUE(fs::create_directories(Long(deep)));
+  std::wstring path = Make((deep / L"output.txt").wstring(), "120\r\n");
+  ASSERT_GT(path.size(), size_t{MAX_PATH});
+  Start({path, path, path, path + L".result"});
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "120\r\n");
+  // A relative name of that length too.
+  ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
+  std::string relative;
+  for (int i = 0; i < 100; ++i) relative += ".\\";
+  relative += (deep / L"output.txt").lexically_relative(folder_).string();
+  EXPECT_EQ(ReadWhole(relative.c_str()), "120\r\n");
+  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(3), "x\r\n", 3));
+  EXPECT_EQ(ReadWhole(process_->Argument(3)), "x\r\n");
+  SetCurrentDirectoryW(fs::temp_directory_path().c_str());
+  // Too long for the folder's removal, so taken down here.
+  DeleteFileW(Long(path).c_str());
+  DeleteFileW(Long(path + L".result").c_str());
+  for (; deep != folder_; deep = deep.parent_path())
+    RemoveDirectoryW(Long(deep).c_str());
+}
+
+TEST_F(Win32PlatformTest, DirectoriesAndMissingNamesDoNotOpen) {
+  fs::create_directory(folder_ / L"folder");
+  Start({(folder_ / L"folder").wstring(), (folder_ / L"missing").wstring(),
+         (folder_ / L"no" / L"such").wstring(), L""});
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(files_->OpenReadOnly(process_->Argument(i)), kNoFile) << i;
+}
+
+// The judge may still write, rename or delete a file the checker reads.
+TEST_F(Win32PlatformTest, OpenFileStaysSharedWithTheJudge) {
+  std::wstring path = Make(L"answer.txt", "120");
+  HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  Start({path});
+  FileHandle file = files_->OpenReadOnly(process_->Argument(0));
+  ASSERT_NE(file, kNoFile);
+  int64_t size = -1;
+  EXPECT_TRUE(files_->Size(file, &size));
+  EXPECT_EQ(size, 3);
+  HANDLE another = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  EXPECT_NE(another, INVALID_HANDLE_VALUE);
+  CloseHandle(another);
+  CloseHandle(writer);
+  EXPECT_TRUE(DeleteFileW(path.c_str()));
+  files_->Close(file);
+}
+
+TEST_F(Win32PlatformTest, DeviceReadsAsEmpty) {
+  Start({L"NUL"});
+  FileHandle file = files_->OpenReadOnly(process_->Argument(0));
+  ASSERT_NE(file, kNoFile);
+  int64_t size = -1;
+  EXPECT_TRUE(files_->Size(file, &size));
+  EXPECT_EQ(size, 0);
+  char buffer[4];
+  size_t length = 0;
+  EXPECT_EQ(files_->Read(file, buffer, sizeof buffer, &length), ReadEnd);
+  files_->Close(file);
+}
+
+TEST_F(Win32PlatformTest, ResultFileHoldsExactlyTheLastReport) {
+  std::wstring path = Make(L"\x0440\x0435\x0437.txt", "a much longer earlier report");
+  Start({path, (folder_ / L"missing" / L"result.txt").wstring()});
+  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
+  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
+}
+
+TEST_F(Win32PlatformTest, OwnPathEndsWithTheProgramsFileName) {
+  std::string own = process_->OwnPath();
+  ASSERT_GE(own.size(), 15u);
+  EXPECT_EQ(own.substr(own.size() - 15), "\\unit_tests.exe");
+}
+
+}  // namespace
+}  // namespace platform
