@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/standard_streams.h"
 #include "platform/terminal_colours.h"
 
 namespace platform {
@@ -143,6 +144,14 @@ void InstallNativePlatform(int argc, char** argv) {
   console.Open();
   process.Open(argc, argv);
   Install({&console, &files, &process});
+}
+
+FileHandle StandardInput() {
+  return fcntl(STDIN_FILENO, F_GETFD) == -1 ? kNoFile : STDIN_FILENO;
+}
+
+void WriteStandardError(const char* data, size_t length) {
+  WriteAll(STDERR_FILENO, data, length);
 }
 
 }  // namespace platform

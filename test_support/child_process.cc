@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "test_support/unique_fd.h"
 
@@ -241,8 +242,14 @@ ChildOutcome RunChild(const ChildRequest& request) {
       std::vector<std::string>());
   std::vector<char*> envp = NullTerminated(environmentTexts);
 
-  UniqueFd nullInput(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-  if (!nullInput.valid()) return NotStarted(ChildStartFailed, ErrnoText("/dev/null", errno));
+  UniqueFd input, inputWrite;
+  const char* inputName = request.inputFile ? request.inputFile->c_str() : "/dev/null";
+  if (request.inputBytes) {
+    if (!MakePipe(input, inputWrite)) return NotStarted(ChildStartFailed, ErrnoText("pipe", errno));
+  } else {
+    input = UniqueFd(::open(inputName, O_RDONLY | O_CLOEXEC));
+    if (!input.valid()) return NotStarted(ChildStartFailed, ErrnoText(inputName, errno));
+  }
   UniqueFd stdoutRead, stdoutWrite, stderrRead, stderrWrite, reportRead, reportWrite;
   switch (request.console) {
     case ConsolePipe:
@@ -273,7 +280,7 @@ ChildOutcome RunChild(const ChildRequest& request) {
   ChildPlan plan{};
   plan.argv = argv.data();
   plan.envp = request.environment ? envp.data() : environ;
-  plan.stdinFd = nullInput.get();
+  plan.stdinFd = input.get();
   plan.stdoutFd = stdoutWrite.get();
   plan.stderrFd = stderrWrite.get();
   plan.terminalFd = request.console == ConsoleTerminal ? stdoutWrite.get() : -1;
@@ -307,6 +314,29 @@ ChildOutcome RunChild(const ChildRequest& request) {
     return NotStarted(nobodyRefused ? ChildNobodyRefused : ChildStartFailed, why);
   }
 
+  // Fed from a thread, so a child that writes much before it reads all
+  // cannot stall the capture; one that stops reading ends the feed.
+  input.Reset();
+  std::thread feed;
+  if (request.inputBytes) {
+    feed = std::thread([&request, &inputWrite] {
+      // Held pending in this thread only: a closed pipe then fails the
+      // write instead of ending the test.
+      sigset_t pipeSignal;
+      ::sigemptyset(&pipeSignal);
+      ::sigaddset(&pipeSignal, SIGPIPE);
+      ::pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+      const std::string& bytes = *request.inputBytes;
+      size_t done = 0;
+      while (done < bytes.size()) {
+        ssize_t count = ::write(inputWrite.get(), bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        done += static_cast<size_t>(count);
+      }
+      inputWrite.Reset();
+    });
+  }
   ChildOutcome outcome;
   ::fcntl(stderrRead.get(), F_SETFL, O_NONBLOCK);
   std::vector<Stream> streams{{stderrRead.get(), &outcome.standardError}};
@@ -316,6 +346,7 @@ ChildOutcome RunChild(const ChildRequest& request) {
     streams.push_back({stdoutRead.get(), &outcome.standardOutput});
   }
   Capture(pid, streams, request.timeout, outcome);
+  if (feed.joinable()) feed.join();
   return outcome;
 }
 

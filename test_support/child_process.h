@@ -27,6 +27,10 @@ struct ChildRequest {
   bool asNobody = false;  // user and group 65534, no supplementary groups
   std::optional<uint64_t> fileSizeLimit;  // bytes, RLIMIT_FSIZE
   int closedDescriptor = -1;  // 0, 1 or 2: starts with it closed
+  // Standard input from this file, or these bytes through a pipe; else
+  // /dev/null.
+  std::optional<std::string> inputFile;
+  std::optional<std::string> inputBytes;
   std::chrono::milliseconds timeout{std::chrono::seconds(60)};
 };
 
@@ -53,7 +57,7 @@ struct ChildOutcome {
 inline constexpr uint32_t kNobody = 65534;
 
 // Runs the program to its end or the timeout, whichever comes first, with
-// standard input on /dev/null, umask 022, no core files, default signal
+// standard input as asked, umask 022, no core files, default signal
 // handling and no descriptor beyond 2.
 ChildOutcome RunChild(const ChildRequest& request);
 

@@ -1,0 +1,56 @@
+#ifndef FRONT_ENDS_FRONT_END_H_
+#define FRONT_ENDS_FRONT_END_H_
+
+#include <cstdint>
+
+#include "framework/text.h"
+
+// A front-end runs the one checker on the three files its judging system
+// names and reports the checker's verdict in that system's protocol.
+
+enum VerdictKind : uint8_t {
+  VerdictAccepted,
+  VerdictWrongAnswer,
+  VerdictPresentationError,
+  VerdictFailure,
+};
+
+// The checker's verdict, with its texts in code page 866 as the console
+// shows them.
+struct Verdict {
+  VerdictKind kind;
+  TextView text;     // "WA Неверный ответ"
+  TextView comment;  // without the blanks and the line end around it
+};
+
+// Reports the verdict in the protocol; returns the exit status.
+using ReportVerdict = int (*)(const Verdict& verdict);
+
+// The name that stands for standard input as the contestant's output.
+extern const char kStandardInput[];
+
+// Installs the real platform; first thing in main.
+void StartFrontEnd(int argc, char** argv);
+
+// Whether standard input was open when the front-end started.
+bool StandardInputOpen();
+
+// Runs the checker on the files, in the checker's own order, and ends the
+// process with the status report gives.
+[[noreturn]] void RunFrontEnd(const char* input, const char* output,
+                              const char* answer, ReportVerdict report);
+
+// A failure found before the checker runs, reported as the checker reports
+// one.
+[[noreturn]] void EndWithFailure(TextView comment, ReportVerdict report);
+// A failure of the front-end's own command line; usage is what follows the
+// checker's usage text, in ASCII.
+[[noreturn]] void EndWithUsage(TextView usage, ReportVerdict report);
+
+// The protocol's own channels; none of them changes the exit status.
+void WriteStandardOutput(TextView bytes);
+void WriteStandardError(TextView bytes);
+// Creates or truncates the file; false when any part of that failed.
+bool WriteNewFile(const char* path, TextView bytes);
+
+#endif  // FRONT_ENDS_FRONT_END_H_

@@ -1,0 +1,306 @@
+// Each front-end run as its judging system runs it, over the same table of
+// verdicts.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "test_support/child_process.h"
+#include "test_support/scratch_directory.h"
+#include "test_support/unique_fd.h"
+#include "tools/whole_file.h"
+
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+enum Kind { Accepted, WrongAnswer, PresentationError, Failure };
+
+struct VerdictCase {
+  const char* name;
+  std::string output;  // the contestant's output; none: the file is missing
+  bool outputMissing;
+  std::string answer;
+  Kind kind;
+  // The verdict and the comment in UTF-8, as the protocols carry them.
+  std::string message;
+  // The same with the characters CMS refuses replaced.
+  std::string cmsMessage;
+};
+
+// Named in a failure's report by its name alone.
+void PrintTo(const VerdictCase& verdictCase, std::ostream* out) {
+  *out << verdictCase.name;
+}
+
+const std::string kInput = "a1 c1\n10 20 30 40 50 60\n";
+
+const VerdictCase kCases[] = {
+    {"Accepted", "120\na1 b1 c1\n", false, "120\n", Accepted, "ok", "ok"},
+    {"WrongAnswer", "120\na1 c1\n", false, "120\n", WrongAnswer,
+     "WA Неверный ответ Кубик так не ходит!",
+     "WA Неверный ответ Кубик так не ходит!"},
+    {"PresentationErrorInTheLength", "12x\n", false, "120\n",
+     PresentationError,
+     "PE Неверный формат вывода Вместо \"12x\" ожидалось целое число",
+     "PE Неверный формат вывода Вместо \"12x\" ожидалось целое число"},
+    {"PresentationErrorInTheCells", "120\na1 b0 c1\n", false, "120\n",
+     PresentationError, "PE Неверный формат вывода неверный формат вывода",
+     "PE Неверный формат вывода неверный формат вывода"},
+    {"FailureOfTheJury", "120\na1 b1 c1\n", false, "130\n", Failure,
+     "ОШИБКА Ого!", "ОШИБКА Ого!"},
+    {"FailureOfABrokenAnswer", "120\na1 b1 c1\n", false, "x\n", Failure,
+     "ОШИБКА Вместо \"x\" ожидалось целое число (answer)",
+     "ОШИБКА Вместо \"x\" ожидалось целое число (answer)"},
+    {"MissingOutput", "", true, "120\n", PresentationError,
+     "PE Неверный формат вывода Отсутствует файл output",
+     "PE Неверный формат вывода Отсутствует файл output"},
+    // NUL, SOH, DEL: control bytes; 0xFF, 0xF8: no-break space and degree
+    // sign, which CMS refuses; 0xB0: a shade block, which it takes.
+    {"HostileBytes", "\x00\x01\xff\xf8\x7f\xb0\n"s, false, "120\n",
+     PresentationError,
+     "PE Неверный формат вывода Вместо \"??\u00a0°?░\" ожидалось целое число",
+     "PE Неверный формат вывода Вместо \"?????░\" ожидалось целое число"},
+};
+
+std::string VerdictText(Kind kind) {
+  switch (kind) {
+    case Accepted:
+      return "ok";
+    case WrongAnswer:
+      return "WA Неверный ответ";
+    case PresentationError:
+      return "PE Неверный формат вывода";
+    case Failure:
+      break;
+  }
+  return "ОШИБКА";
+}
+
+std::string Read(const fs::path& path) {
+  std::string bytes;
+  ReadWholeFile(path.c_str(), &bytes);
+  return bytes;
+}
+
+// Every entry below the folder with its bytes, to see that a run changed
+// nothing but what its protocol writes.
+std::string Snapshot(const fs::path& folder) {
+  std::string listing;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    listing += fs::relative(entry.path(), folder).string() + "\n";
+    if (entry.is_regular_file()) listing += Read(entry.path()) + "\n";
+  }
+  return listing;
+}
+
+// A fresh folder with the case's files.
+class CaseFolder {
+ public:
+  explicit CaseFolder(const VerdictCase& verdictCase)
+      : scratch_("front-end"), path_(scratch_.path()) {
+    WriteWholeFile(scratch_.File("input").c_str(), kInput);
+    WriteWholeFile(scratch_.File("answer").c_str(), verdictCase.answer);
+    if (!verdictCase.outputMissing)
+      WriteWholeFile(scratch_.File("output").c_str(), verdictCase.output);
+  }
+
+  const fs::path& path() const { return path_; }
+
+  // The program run in the folder, the contestant's output as standard
+  // input from its file when there is one.
+  ChildOutcome Run(std::vector<std::string> arguments,
+                   const VerdictCase& verdictCase) const {
+    ChildRequest request;
+    if (!verdictCase.outputMissing) request.inputFile = scratch_.File("output");
+    return Run(std::move(arguments), std::move(request));
+  }
+  ChildOutcome Run(std::vector<std::string> arguments,
+                   ChildRequest request) const {
+    UniqueFd directory(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    request.arguments = std::move(arguments);
+    request.workingDirectory = directory.get();
+    return RunChild(request);
+  }
+
+ private:
+  ScratchDirectory scratch_;
+  fs::path path_;
+};
+
+class VerdictTableTest : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(VerdictTableTest, KattisExitsAndWritesTheFeedback) {
+  const VerdictCase& verdictCase = GetParam();
+  CaseFolder folder(verdictCase);
+  fs::create_directory(folder.path() / "feedback");
+  const std::string before = Snapshot(folder.path());
+
+  ChildOutcome run = folder.Run(
+      {KATTIS_PROGRAM, "input", "answer", "feedback/", "--flag", "value"},
+      verdictCase);
+
+  const int status[] = {42, 43, 43, 1};
+  EXPECT_EQ(run.exitStatus, status[verdictCase.kind]);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError, "");
+  // Standard input is never missing; an empty one holds no length.
+  const std::string message =
+      verdictCase.outputMissing
+          ? "PE Неверный формат вывода Неожиданный конец файла, ожидалось "
+            "целое число"
+          : verdictCase.message;
+  const fs::path feedback = folder.path() / "feedback";
+  EXPECT_EQ(Read(feedback / "judgemessage.txt"), message + "\n");
+  // A team never learns what broke the judge.
+  EXPECT_EQ(Read(feedback / "teammessage.txt"),
+            verdictCase.kind == Failure ? "ОШИБКА\n" : message + "\n");
+  fs::remove(feedback / "judgemessage.txt");
+  fs::remove(feedback / "teammessage.txt");
+  EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+TEST_P(VerdictTableTest, CmsPrintsTheOutcomeAndTheMessage) {
+  const VerdictCase& verdictCase = GetParam();
+  CaseFolder folder(verdictCase);
+  const std::string before = Snapshot(folder.path());
+
+  // CMS names the jury's answer before the contestant's output.
+  ChildOutcome run =
+      folder.Run({CMS_PROGRAM, "input", "answer", "output"}, ChildRequest());
+
+  if (verdictCase.kind == Failure) {
+    // A failed evaluation, retried by CMS, never a score.
+    EXPECT_NE(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError, verdictCase.cmsMessage + "\n");
+  } else {
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput,
+              verdictCase.kind == Accepted ? "1.0\n" : "0.0\n");
+    EXPECT_EQ(run.standardError, verdictCase.cmsMessage + "\nADMIN_MESSAGE: " +
+                                     VerdictText(verdictCase.kind) + "\n");
+  }
+  EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+TEST_P(VerdictTableTest, EjudgeExitsWithItsCodesAndWritesNoFile) {
+  const VerdictCase& verdictCase = GetParam();
+  CaseFolder folder(verdictCase);
+  const std::string before = Snapshot(folder.path());
+
+  // With use_info the fourth argument is the jury's info file; a name that
+  // does not exist shows that nothing creates it.
+  ChildOutcome run = folder.Run(
+      {EJUDGE_PROGRAM, "input", "output", "answer", "result", "x"},
+      ChildRequest());
+
+  const int status[] = {0, 1, 2, 6};
+  EXPECT_EQ(run.exitStatus, status[verdictCase.kind]);
+  EXPECT_EQ(run.standardOutput, verdictCase.message + "\n");
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, VerdictTableTest, testing::ValuesIn(kCases),
+    [](const testing::TestParamInfo<VerdictCase>& param) {
+      return std::string(param.param.name);
+    });
+
+const VerdictCase& AcceptedCase() { return kCases[0]; }
+
+TEST(KattisTest, ReadsTheOutputFromAPipeAndAFolderWithoutSlash) {
+  CaseFolder folder(AcceptedCase());
+  fs::create_directory(folder.path() / "feedback");
+  ChildRequest pipe;
+  pipe.inputBytes = AcceptedCase().output;
+
+  ChildOutcome run =
+      folder.Run({KATTIS_PROGRAM, "input", "answer", "feedback"}, pipe);
+
+  EXPECT_EQ(run.exitStatus, 42);
+  EXPECT_EQ(Read(folder.path() / "feedback" / "judgemessage.txt"), "ok\n");
+}
+
+TEST(KattisTest, AFeedbackFolderThatCannotTakeTheFilesIsAJudgeError) {
+  CaseFolder folder(AcceptedCase());
+  const std::string before = Snapshot(folder.path());
+
+  ChildOutcome run =
+      folder.Run({KATTIS_PROGRAM, "input", "answer", "missing"}, AcceptedCase());
+
+  // Never accepted when the judge could not be told why.
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardError,
+            "ОШИБКА Невозможно создать файл с результатом проверки "
+            "missing/judgemessage.txt\nok\n");
+  EXPECT_EQ(Snapshot(folder.path()), before);
+}
+
+TEST(KattisTest, AClosedStandardInputIsAJudgeError) {
+  CaseFolder folder(AcceptedCase());
+  fs::create_directory(folder.path() / "feedback");
+  ChildRequest closed;
+  closed.closedDescriptor = 0;
+
+  ChildOutcome run =
+      folder.Run({KATTIS_PROGRAM, "input", "answer", "feedback"}, closed);
+
+  // A file opened later must not stand in for it.
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(Read(folder.path() / "feedback" / "judgemessage.txt"),
+            "ОШИБКА Ошибка открытия файла stdin\n");
+  EXPECT_EQ(Read(folder.path() / "feedback" / "teammessage.txt"), "ОШИБКА\n");
+}
+
+struct UsageCase {
+  const char* program;
+  std::vector<std::string> arguments;
+  int status;
+  bool onStandardError;
+  std::string usage;
+};
+
+TEST(UsageTest, AWrongCommandLineIsAFailureNamingTheRightOne) {
+  const std::string prefix =
+      "ОШИБКА Тестирующая программа должна вызываться со следующими "
+      "параметрами: ";
+  const UsageCase cases[] = {
+      {KATTIS_PROGRAM, {"input", "answer"}, 1, true,
+       "check-kattis <input file> <answer file> <feedback dir> "
+       "[<argument>...] < <output file>"},
+      // An empty folder name would put the feedback at the root.
+      {KATTIS_PROGRAM, {"input", "answer", ""}, 1, true,
+       "check-kattis <input file> <answer file> <feedback dir> "
+       "[<argument>...] < <output file>"},
+      {CMS_PROGRAM, {"input", "answer", "output", "extra"}, 1, true,
+       "check-cms <input file> <answer file> <output file>"},
+      {EJUDGE_PROGRAM, {"input", "output"}, 6, false,
+       "check-ejudge <input file> <output file> <answer file> "
+       "[<argument>...]"},
+  };
+  for (const UsageCase& usageCase : cases) {
+    SCOPED_TRACE(usageCase.program);
+    CaseFolder folder(AcceptedCase());
+    const std::string before = Snapshot(folder.path());
+    std::vector<std::string> arguments = {usageCase.program};
+    arguments.insert(arguments.end(), usageCase.arguments.begin(),
+                     usageCase.arguments.end());
+
+    ChildOutcome run = folder.Run(arguments, AcceptedCase());
+
+    EXPECT_EQ(run.exitStatus, usageCase.status);
+    EXPECT_EQ(usageCase.onStandardError ? run.standardError
+                                        : run.standardOutput,
+              prefix + usageCase.usage + "\n");
+    EXPECT_EQ(Snapshot(folder.path()), before);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#ifndef FRONT_ENDS_UTF8_MESSAGE_H_
+#define FRONT_ENDS_UTF8_MESSAGE_H_
+
+#include <cstddef>
+
+#include "framework/text.h"
+
+// Which characters a judging system refuses in a message; each refused one
+// is written as '?', so a message stays one line of printable text.
+enum Utf8Rule : unsigned char {
+  // The control characters (0-31 and 127).
+  Utf8Printable,
+  // Also U+0080-U+00BF, and tab is kept: CMS rejects a message otherwise.
+  Utf8CmsSafe,
+};
+
+// A message in UTF-8 built from the checker's code page 866 texts, kept
+// inline: up to three texts of 255 characters, three bytes each, and the
+// framing.
+class Utf8Message {
+ public:
+  static constexpr size_t kCapacity = 4096;
+
+  explicit Utf8Message(Utf8Rule rule) : rule_(rule) {}
+
+  // ASCII framing, as it stands.
+  Utf8Message& Append(TextView ascii);
+  Utf8Message& AppendCp866(TextView text);
+  // The verdict text, a blank and the comment when there is one, and a
+  // line feed.
+  Utf8Message& AppendVerdictLine(TextView verdict, TextView comment);
+
+  const char* data() const { return bytes_; }
+  size_t length() const { return length_; }
+  TextView view() const { return TextView(bytes_, length_); }
+
+ private:
+  void Put(const char* bytes, size_t count);
+
+  Utf8Rule rule_;
+  bool full_ = false;
+  size_t length_ = 0;
+  char bytes_[kCapacity];
+};
+
+#endif  // FRONT_ENDS_UTF8_MESSAGE_H_
