@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/char_set.h"
+#include "framework/reading_rules.h"
 #include "framework/result_code.h"
 #include "framework/text.h"
 #include "platform/platform.h"
@@ -77,7 +78,7 @@ struct CheckStream {
     size_t position = position_;
     while (look != EofMark && !stopSet.Contains(look)) {
       // Reported before the 256th character is consumed.
-      if (count == FixedString::kCapacity) WordTooLong(look, position);
+      if (count == kWordCapacity) WordTooLong(look, position);
       out[count++] = look;
       char next = buffer_[position];
       if (next != EofMark) {

@@ -2,6 +2,7 @@
 #include "framework/check_stream.h"
 #include "framework/integer_syntax.h"
 #include "framework/messages.h"
+#include "framework/reading_rules.h"
 
 void CheckStream::WordTooLong(char look, size_t position) {
   current = look;
@@ -26,7 +27,7 @@ int32_t CheckStream::ReadLongint() {
 
 int16_t CheckStream::ReadInteger() {
   int32_t value = ReadLongint();
-  if (value < INT16_MIN || value > INT16_MAX) {
+  if (!FitsInteger(value)) {
     Error(ResultPresentationError, messages::kIntegerTooLarge);
   }
   return static_cast<int16_t>(value);
