@@ -7,13 +7,14 @@
 #include <string>
 
 #include "die_path/run_checker.h"
+#include "framework/reading_rules.h"
 #include "framework/text.h"
 #include "platform/memory_platform.h"
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
 #include "tools/seeded_random.h"
-#include "tools/test_generator.h"
-#include "tools/test_text.h"
+#include "tools/case_generator.h"
+#include "tools/case_files.h"
 #include "tools/whole_file.h"
 
 namespace {
@@ -63,16 +64,16 @@ bool MakeRound(uint64_t round, SeededRandom& random, std::string* input,
                std::string* output, int64_t* length) {
   GeneratorSettings settings;
   settings.seed = round;
-  settings.board.letterCount = static_cast<int32_t>(random.Between(1, 26));
-  settings.board.digitCount =
-      static_cast<int32_t>(random.Between(settings.board.letterCount == 1 ? 2 : 1, 9));
+  settings.area.letterCount = static_cast<int32_t>(random.Between(1, 26));
+  settings.area.digitCount =
+      static_cast<int32_t>(random.Between(settings.area.letterCount == 1 ? 2 : 1, 9));
   const FaceRange faces = kFaceRanges[random.Between(0, std::size(kFaceRanges) - 1)];
   settings.lowestFace = faces.lowest;
   settings.highestFace = faces.highest;
-  DieTest test;
+  DieCase test;
   DiePath solution;
-  if (GenerateTest(settings, &test, &solution) != GenerateMade) return false;
-  *input = FormatTestInput(test);
+  if (GenerateCase(settings, &test, &solution) != GenerateMade) return false;
+  *input = FormatCaseInput(test);
   *output = FormatContestantOutput(solution);
   *length = solution.length;
   return true;
@@ -97,7 +98,7 @@ TEST_P(CheckerAgreementTest, CheckerJudgesSolvedTestsAsTheSolverSays) {
     for (const Judgement& judgement : kJudgements) {
       const int64_t answer = length + judgement.answerOffset;
       // An answer the checker could not read tells nothing about the path.
-      if (!FitsCheckerInteger(answer)) continue;
+      if (!FitsInteger(answer)) continue;
       Verdict verdict = JudgeInProcess(input, output, FormatAnswer(answer));
       EXPECT_EQ(verdict.exitStatus, judgement.exitStatus) << "answer " << answer;
       EXPECT_EQ(verdict.console, Text(judgement.console)) << "answer " << answer;
@@ -130,7 +131,7 @@ TEST(CheckerBinaryAgreementTest, BinaryJudgesSolvedTestsAlike) {
     ASSERT_TRUE(WriteWholeFile(outputName.c_str(), output));
     for (const Judgement& judgement : kJudgements) {
       const int64_t answer = length + judgement.answerOffset;
-      if (!FitsCheckerInteger(answer)) continue;
+      if (!FitsInteger(answer)) continue;
       ASSERT_TRUE(WriteWholeFile(answerName.c_str(), FormatAnswer(answer)));
       ChildOutcome run = RunCommand({CHECK_PROGRAM, inputName, outputName, answerName});
       EXPECT_EQ(run.exitStatus, judgement.exitStatus) << "answer " << answer;

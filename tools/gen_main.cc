@@ -1,44 +1,115 @@
 // gen [--seed S] [--letters N] [--digits M] [--min-face A] [--max-face B]
 //     INPUT ANSWER
-// Writes a random test and its optimal length; the same options give the
-// same test on every machine.
+// gen --count N [--seed S] DIRECTORY
+// A random test and its optimal length, or a whole set of them; the same
+// options give the same files on every machine.
 
 #include <cstdint>
-#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
-#include "framework/text.h"
+#include "die_path/check_die_path.h"
+#include "framework/reading_rules.h"
+#include "tools/case_files.h"
+#include "tools/case_generator.h"
+#include "tools/command_line.h"
 #include "tools/jury_message.h"
-#include "tools/option_number.h"
-#include "tools/test_generator.h"
-#include "tools/test_text.h"
 #include "tools/whole_file.h"
 
 namespace {
 
-constexpr const char* kTool = "gen";
 constexpr int kStatusFailed = 1;
-constexpr int kStatusUsage = 2;
+constexpr int64_t kMostSetCases = 999;
 
-int Usage() {
-  std::string text;
-  text << "использование: gen [параметры] ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА\n"_cp866
-       << "  --seed S      зерно случайных чисел, 0 и больше (по умолчанию 1)\n"_cp866
-       << "  --letters N   доска из первых N букв, 1..26 (по умолчанию 26)\n"_cp866
-       << "  --digits M    доска из первых M цифр, 1..9 (по умолчанию 9)\n"_cp866
-       << "  --min-face A  наименьшее число на грани (по умолчанию 1)\n"_cp866
-       << "  --max-face B  наибольшее число на грани (по умолчанию 100);\n"_cp866
-       << "                -32768 <= A <= B <= 32767"_cp866;
-  Complain(kTool, text);
-  return kStatusUsage;
+const ToolSyntax kSyntax = {
+    "gen", "ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА | --count N КАТАЛОГ",
+    "Случайный тест и его ответ — наименьшая длина по всей доске a1..z9.\n"
+    "С --count — набор 01.in, 01.ans, … в КАТАЛОГЕ: углы доски, совпадающие\n"
+    "начало и конец, выгодные петли, путь в 999 клеток, грани на краях\n"
+    "-32768..32767, длины у краёв этих пределов.",
+    1, 2};
+
+// The same file under two names would keep only what was written last.
+bool SameFile(const char* first, const char* second) {
+  std::error_code error;
+  if (std::filesystem::equivalent(first, second, error)) return true;
+  std::filesystem::path a = std::filesystem::weakly_canonical(first, error);
+  if (error) return false;
+  std::filesystem::path b = std::filesystem::weakly_canonical(second, error);
+  return !error && a == b;
 }
 
-struct NumberOption {
-  const char* name;
-  int64_t low;
-  int64_t high;
-  int64_t* value;
+struct FileToWrite {
+  std::string name;
+  std::string contents;
 };
+
+int WriteAll(const std::vector<FileToWrite>& files) {
+  for (const FileToWrite& file : files) {
+    if (!WriteWholeFile(file.name.c_str(), file.contents)) {
+      Complain(kSyntax.tool, file.name + ": не удалось записать файл");
+      return kStatusFailed;
+    }
+  }
+  return 0;
+}
+
+std::string Numbered(int64_t number, int64_t count) {
+  std::string text = std::to_string(number);
+  const size_t width = std::max<size_t>(2, std::to_string(count).size());
+  return std::string(width - std::min(width, text.size()), '0') + text;
+}
+
+int WriteSet(uint64_t seed, int64_t count, const char* directory) {
+  std::vector<FileToWrite> files;
+  for (int32_t index = 1; index <= count; ++index) {
+    DieCase test;
+    DiePath solution;
+    // Every kind's draws are built to fit; this is the last guard.
+    if (!GenerateSetCase(seed, index, &test, &solution)) {
+      Complain(kSyntax.tool, "тест " + std::to_string(index) +
+                                 ": ни одна попытка не дала читаемой длины");
+      return kStatusFailed;
+    }
+    const std::string stem = (std::filesystem::path(directory) /
+                              Numbered(index, count)).string();
+    files.push_back({stem + ".in", FormatCaseInput(test)});
+    files.push_back({stem + ".ans", FormatAnswer(solution.length)});
+  }
+  std::error_code error;
+  std::filesystem::create_directories(directory, error);
+  if (!std::filesystem::is_directory(directory, error)) {
+    Complain(kSyntax.tool, std::string(directory) + ": не удалось создать каталог");
+    return kStatusFailed;
+  }
+  return WriteAll(files);
+}
+
+std::string FaultOf(GenerateOutcome outcome, const GeneratorSettings& settings) {
+  switch (outcome) {
+    case GenerateMade:
+      break;
+    case GenerateLowestFaceTooHigh:
+      return "--min-face " + std::to_string(settings.lowestFace) +
+             ": в пути не меньше двух клеток, и любой путь длиннее " +
+             std::to_string(kIntegerHighest) + "; возьмите не больше " +
+             std::to_string(kIntegerHighest / 2);
+    case GenerateHighestFaceTooLow:
+      return "--max-face " + std::to_string(settings.highestFace) +
+             ": путь из 998 клеток есть всегда, и наименьшая длина меньше " +
+             std::to_string(kIntegerLowest) + "; возьмите не меньше " +
+             std::to_string(kIntegerLowest / (kMaxPathCells - 1));
+    case GenerateNoReadableOptimum:
+      return "за " + std::to_string(kGenerateAttempts) +
+             " попыток наименьшая длина ни разу не попала в " +
+             std::to_string(kIntegerLowest) + ".." +
+             std::to_string(kIntegerHighest) +
+             ": сузьте пределы граней --min-face и --max-face";
+  }
+  return std::string();
+}
 
 }  // namespace
 
@@ -48,62 +119,72 @@ int main(int argc, char** argv) {
   int64_t digits = kDigitCount;
   int64_t lowestFace = 1;
   int64_t highestFace = 100;
-  const NumberOption options[] = {
-      {"--seed", 0, INT64_MAX, &seed},
-      {"--letters", 1, kLetterCount, &letters},
-      {"--digits", 1, kDigitCount, &digits},
-      {"--min-face", -32768, 32767, &lowestFace},
-      {"--max-face", -32768, 32767, &highestFace},
+  int64_t count = 0;
+  bool countGiven = false;
+  bool placementGiven[4] = {};
+  const ToolOption options[] = {
+      {"--seed", "S", "зерно случайных чисел (по умолчанию 1)", 0, INT64_MAX, &seed},
+      {"--count", "N", "набор из N тестов в КАТАЛОГЕ", 1, kMostSetCases, &count,
+       nullptr, &countGiven},
+      {"--letters", "N", "начало и конец среди первых N букв (по умолчанию 26)",
+       1, kLetterCount, &letters, nullptr, &placementGiven[0]},
+      {"--digits", "M", "начало и конец среди первых M цифр (по умолчанию 9)",
+       1, kDigitCount, &digits, nullptr, &placementGiven[1]},
+      {"--min-face", "A", "наименьшее число на грани (по умолчанию 1)",
+       kIntegerLowest, kIntegerHighest, &lowestFace, nullptr, &placementGiven[2]},
+      {"--max-face", "B", "наибольшее число на грани (по умолчанию 100)",
+       kIntegerLowest, kIntegerHighest, &highestFace, nullptr, &placementGiven[3]},
   };
-  const char* fileNames[2] = {nullptr, nullptr};
-  int fileCount = 0;
-  for (int i = 1; i < argc; ++i) {
-    const NumberOption* option = nullptr;
-    for (const NumberOption& candidate : options)
-      if (std::strcmp(argv[i], candidate.name) == 0) option = &candidate;
-    if (option != nullptr) {
-      if (i + 1 == argc ||
-          !ParseOptionNumber(argv[++i], option->low, option->high, option->value))
-        return Usage();
-    } else if (argv[i][0] == '-' || fileCount == 2) {
-      return Usage();
-    } else {
-      fileNames[fileCount++] = argv[i];
+  ParsedCommandLine parsed = ParseCommandLine(kSyntax, options, argc, argv);
+  int status = 0;
+  if (!ProceedWith(kSyntax, parsed, &status)) return status;
+
+  if (countGiven) {
+    for (int i = 0; i < 4; ++i) {
+      if (placementGiven[i]) {
+        Complain(kSyntax.tool, std::string(options[2 + i].name) +
+                                   " не сочетается с --count: набор сам выбирает "
+                                   "клетки и грани");
+        return kStatusUsage;
+      }
     }
+    if (parsed.arguments.size() != 1) {
+      Complain(kSyntax.tool, "с --count нужен один аргумент — КАТАЛОГ");
+      return kStatusUsage;
+    }
+    return WriteSet(static_cast<uint64_t>(seed), count, parsed.arguments[0]);
   }
-  if (fileCount != 2 || lowestFace > highestFace) return Usage();
-  // One name for both would leave only the answer behind.
-  if (std::strcmp(fileNames[0], fileNames[1]) == 0) return Usage();
+
+  if (parsed.arguments.size() != 2) {
+    Complain(kSyntax.tool, "нужны два аргумента: ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА");
+    return kStatusUsage;
+  }
+  if (lowestFace > highestFace) {
+    Complain(kSyntax.tool, "--min-face " + std::to_string(lowestFace) +
+                               " больше --max-face " + std::to_string(highestFace));
+    return kStatusUsage;
+  }
+  const char* inputName = parsed.arguments[0];
+  const char* answerName = parsed.arguments[1];
+  if (SameFile(inputName, answerName)) {
+    Complain(kSyntax.tool, std::string("ВХОДНОЙ_ФАЙЛ и ФАЙЛ_ОТВЕТА — один и тот же файл ") +
+                               inputName);
+    return kStatusUsage;
+  }
 
   GeneratorSettings settings;
   settings.seed = static_cast<uint64_t>(seed);
-  settings.board = BoardSize{static_cast<int32_t>(letters),
-                             static_cast<int32_t>(digits)};
+  settings.area = PlacementArea{static_cast<int32_t>(letters),
+                                static_cast<int32_t>(digits)};
   settings.lowestFace = static_cast<int32_t>(lowestFace);
   settings.highestFace = static_cast<int32_t>(highestFace);
-  DieTest test;
+  DieCase test;
   DiePath solution;
-  std::string message;
-  switch (GenerateTest(settings, &test, &solution)) {
-    case GenerateMade:
-      break;
-    case GenerateBoardTooSmall:
-      Complain(kTool, message << "на доске из одной клетки нет ни одного пути"_cp866);
-      return kStatusFailed;
-    case GenerateNoReadableOptimum:
-      Complain(kTool, message << "за "_cp866 << int64_t{kGenerateAttempts}
-                              << " попыток наименьшая длина ни разу не попала"
-                                 " в -32768..32767: сузьте пределы граней"_cp866);
-      return kStatusFailed;
+  GenerateOutcome outcome = GenerateCase(settings, &test, &solution);
+  if (outcome != GenerateMade) {
+    Complain(kSyntax.tool, FaultOf(outcome, settings));
+    return kStatusFailed;
   }
-
-  const std::string contents[2] = {FormatTestInput(test),
-                                   FormatAnswer(solution.length)};
-  for (int i = 0; i < 2; ++i) {
-    if (!WriteWholeFile(fileNames[i], contents[i])) {
-      Complain(kTool, message << "не удалось записать файл "_cp866 << fileNames[i]);
-      return kStatusFailed;
-    }
-  }
-  return 0;
+  return WriteAll({{inputName, FormatCaseInput(test)},
+                   {answerName, FormatAnswer(solution.length)}});
 }

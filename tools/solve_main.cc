@@ -1,103 +1,122 @@
-// solve [--letters N] [--digits M] INPUT
-// Prints the least length of the test and one path of that length, in the
-// form a contestant prints them.
+// solve INPUT
+// solve --solutions INPUT...
+// The least length of a test and one path of that length, in the form a
+// contestant prints them: on standard output, or for each X.in into X.out.
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "framework/reading_rules.h"
 #include "framework/text.h"
+#include "tools/case_files.h"
+#include "tools/command_line.h"
 #include "tools/die_solver.h"
+#include "tools/input_reader.h"
 #include "tools/jury_message.h"
-#include "tools/option_number.h"
-#include "tools/test_input_reader.h"
-#include "tools/test_text.h"
 #include "tools/whole_file.h"
 
 namespace {
 
-constexpr const char* kTool = "solve";
 constexpr int kStatusBadTest = 1;
-constexpr int kStatusUsage = 2;
 
-int Usage() {
-  std::string text;
-  text << "использование: solve [--letters N] [--digits M] ВХОДНОЙ_ФАЙЛ\n"_cp866
-       << "  --letters N  доска из первых N букв, 1..26 (по умолчанию 26)\n"_cp866
-       << "  --digits M   доска из первых M цифр, 1..9 (по умолчанию 9)"_cp866;
-  Complain(kTool, text);
-  return kStatusUsage;
+const ToolSyntax kSyntax = {
+    "solve", "ВХОДНОЙ_ФАЙЛ...",
+    "Наименьшая длина пути теста по всей доске a1..z9 и один путь этой длины,\n"
+    "в том виде, в каком их выводит участник. Без --solutions — один тест,\n"
+    "на стандартный вывод.",
+    1, -1};
+
+// The contestant's output of the test in inputName, or false after saying
+// why there is none.
+bool Solve(const char* inputName, std::string* output) {
+  std::string file;
+  if (!ReadWholeFile(inputName, &file)) {
+    Complain(kSyntax.tool, std::string(inputName) + ": не удалось прочитать файл");
+    return false;
+  }
+  DieCase test;
+  InputReading reading = ReadCaseInput(TextView(file.data(), file.size()), &test);
+  if (reading.outcome != InputOk) {
+    Complain(kSyntax.tool, std::string(inputName) + ": " + DescribeInputFault(reading));
+    return false;
+  }
+  DiePath path;
+  // Every pair of cells a1..z9 is joined within the cell limit.
+  if (SolveDiePath(test, &path) != SolveFound) {
+    Complain(kSyntax.tool, std::string(inputName) + ": пути нет");
+    return false;
+  }
+  if (!FitsInteger(path.length)) {
+    Complain(kSyntax.tool,
+             std::string(inputName) + ": тест негоден: наименьшая длина " +
+                 std::to_string(path.length) + " вне пределов " +
+                 std::to_string(kIntegerLowest) + ".." +
+                 std::to_string(kIntegerHighest) +
+                 ", проверка не прочтёт её ни в ответе, ни у участника");
+    return false;
+  }
+  *output = FormatContestantOutput(path);
+  return true;
+}
+
+// X.in gives X.out; another name would leave no safe place to write.
+bool SolutionName(const std::string& inputName, std::string* outputName) {
+  const std::string suffix = ".in";
+  if (inputName.size() <= suffix.size() ||
+      inputName.compare(inputName.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  *outputName = inputName.substr(0, inputName.size() - suffix.size()) + ".out";
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  BoardSize board;
-  const char* inputName = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    int32_t* count = nullptr;
-    int64_t most = 0;
-    if (std::strcmp(argv[i], "--letters") == 0) {
-      count = &board.letterCount;
-      most = kLetterCount;
-    } else if (std::strcmp(argv[i], "--digits") == 0) {
-      count = &board.digitCount;
-      most = kDigitCount;
+  bool solutions = false;
+  const ToolOption options[] = {
+      {.name = "--solutions",
+       .valueName = nullptr,
+       .help = "для каждого X.in записать путь в X.out рядом с ним",
+       .given = &solutions},
+  };
+  ParsedCommandLine parsed = ParseCommandLine(kSyntax, options, argc, argv);
+  int status = 0;
+  if (!ProceedWith(kSyntax, parsed, &status)) return status;
+
+  if (!solutions) {
+    if (parsed.arguments.size() > 1) {
+      Complain(kSyntax.tool, "несколько входных файлов — только с --solutions");
+      return kStatusUsage;
     }
-    if (count != nullptr) {
-      int64_t value = 0;
-      if (i + 1 == argc || !ParseOptionNumber(argv[++i], 1, most, &value))
-        return Usage();
-      *count = static_cast<int32_t>(value);
-    } else if (argv[i][0] == '-' || inputName != nullptr) {
-      return Usage();
-    } else {
-      inputName = argv[i];
+    std::string output;
+    if (!Solve(parsed.arguments[0], &output)) return kStatusBadTest;
+    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
+        std::fflush(stdout) != 0)
+      return kStatusBadTest;
+    return 0;
+  }
+
+  std::vector<std::string> outputNames;
+  for (const char* inputName : parsed.arguments) {
+    std::string outputName;
+    if (!SolutionName(inputName, &outputName)) {
+      Complain(kSyntax.tool, std::string(inputName) +
+                                 ": с --solutions имя входного файла кончается на .in");
+      return kStatusUsage;
+    }
+    outputNames.push_back(outputName);
+  }
+  int result = 0;
+  for (size_t i = 0; i < outputNames.size(); ++i) {
+    std::string output;
+    if (!Solve(parsed.arguments[i], &output)) {
+      result = kStatusBadTest;
+      continue;
+    }
+    if (!WriteWholeFile(outputNames[i].c_str(), output)) {
+      Complain(kSyntax.tool, outputNames[i] + ": не удалось записать файл");
+      result = kStatusBadTest;
     }
   }
-  if (inputName == nullptr) return Usage();
-
-  std::string file;
-  if (!ReadWholeFile(inputName, &file)) {
-    std::string message;
-    Complain(kTool, message << "не удалось прочитать файл "_cp866 << inputName);
-    return kStatusBadTest;
-  }
-  DieTest test;
-  InputReading reading = ReadTestInput(TextView(file.data(), file.size()), &test);
-  if (reading.outcome != InputOk) {
-    std::string message;
-    Complain(kTool, message << inputName << ": "
-                            << DescribeInputFault(reading));
-    return kStatusBadTest;
-  }
-
-  DiePath path;
-  std::string message;
-  switch (SolveDiePath(test, board, kPathCellLimit, &path)) {
-    case SolveFound:
-      break;
-    case SolveOffBoard:
-      Complain(kTool, message << "начальная или конечная клетка вне доски "_cp866
-                              << int64_t{board.letterCount} << "x"
-                              << int64_t{board.digitCount});
-      return kStatusBadTest;
-    case SolveNoPath:
-      Complain(kTool, message << "на доске "_cp866 << int64_t{board.letterCount}
-                              << "x" << int64_t{board.digitCount}
-                              << " нет пути из 2..999 клеток"_cp866);
-      return kStatusBadTest;
-  }
-  if (!FitsCheckerInteger(path.length)) {
-    Complain(kTool,
-             message << "тест негоден: наименьшая длина "_cp866 << path.length
-                     << " вне пределов -32768..32767, проверка её не прочтёт"_cp866);
-    return kStatusBadTest;
-  }
-
-  std::string output = FormatContestantOutput(path);
-  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
-      std::fflush(stdout) != 0)
-    return kStatusBadTest;
-  return 0;
+  return result;
 }

@@ -1,4 +1,4 @@
-// solve and gen as the jury runs them: arguments, files, output and status.
+// The jury tools as the jury runs them: arguments, files, output and status.
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/text.h"
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
 #include "tools/whole_file.h"
 
 namespace {
 
-bool Contains(const std::string& text, TextView part) {
-  return text.find(std::string(part.data, part.length)) != std::string::npos;
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
 }
 
 class ToolCommandsTest : public testing::Test {
@@ -40,106 +39,137 @@ class ToolCommandsTest : public testing::Test {
 
 TEST_F(ToolCommandsTest, SolvePrintsTheLengthAndThePath) {
   const std::string input = WriteInput("in", "a1 b1\n10 20 30 40 50 60\n");
-  ChildOutcome run = Run({SOLVE_PROGRAM, "--letters", "2", "--digits", "1", input});
+  ChildOutcome run = Run({SOLVE_PROGRAM, input});
   EXPECT_EQ(run.exitStatus, 0) << run.standardError;
   EXPECT_EQ(run.standardOutput, "90\na1 b1\n");
   EXPECT_EQ(run.standardError, "");
 }
 
-struct SolveFailure {
+struct Refusal {
   const char* label;
-  std::string input;
-  std::vector<std::string> options;
+  std::vector<std::string> arguments;  // "IN" stands for the input file
   int exitStatus;
-  TextView complaint;
+  std::string complaint;
 };
 
-TEST_F(ToolCommandsTest, SolveRefusesWhatItCannotAnswerAndPrintsNothing) {
-  const SolveFailure cases[] = {
-      {"every cell pays 34: the optimum is below -32768",
-       "a1 a1 -34 -34 -34 -34 -34 -34", {}, 1, "тест негоден"_cp866},
-      {"a face number that is not an integer", "a1 b1 1 2 x 4 5 6", {}, 1,
-       "число грани 3: это не целое число"_cp866},
-      {"a blank before the start cell", " a1 b1 1 2 3 4 5 6", {}, 1,
-       "начальная клетка"_cp866},
-      {"the end cell off the smaller board", "a1 c1 1 2 3 4 5 6",
-       {"--letters", "2"}, 1, "вне доски 2x9"_cp866},
-      {"no step on a board of one cell", "a1 a1 1 2 3 4 5 6",
-       {"--letters", "1", "--digits", "1"}, 1, "нет пути"_cp866},
-      {"a board wider than the alphabet", "a1 b1 1 2 3 4 5 6",
-       {"--letters", "27"}, 2, "использование"_cp866},
-      {"an unknown option", "a1 b1 1 2 3 4 5 6", {"--cells", "5"}, 2,
-       "использование"_cp866},
+TEST_F(ToolCommandsTest, EveryToolSaysWhatIsWrongAndPrintsNothing) {
+  const std::string input = WriteInput("in", "a1 b1 1 2 3 4 5 6");
+  // Files that no refused command may write.
+  const std::string a = scratch_.File("a");
+  const std::string b = scratch_.File("b");
+  const std::string t = scratch_.File("t");
+  const std::string d = scratch_.File("d");
+  const Refusal cases[] = {
+      {"a least length below -32768",
+       {SOLVE_PROGRAM, WriteInput("steep", "a1 a1 -34 -34 -34 -34 -34 -34")}, 1,
+       "steep: тест негоден: наименьшая длина -33966 вне пределов -32768..32767"},
+      {"a face number that is not an integer",
+       {SOLVE_PROGRAM, WriteInput("x", "a1 b1 1 2 x 4 5 6")}, 1,
+       "x: число грани 3: это не целое число"},
+      {"a file that cannot be read", {SOLVE_PROGRAM, scratch_.File("missing")}, 1,
+       "missing: не удалось прочитать файл"},
+      {"the board is no longer the solver's to choose", {SOLVE_PROGRAM, "--letters", "2", input},
+       2, "неизвестный параметр «--letters»"},
+      {"two inputs without --solutions", {SOLVE_PROGRAM, input, input}, 2,
+       "только с --solutions"},
+      {"--solutions needs X.in", {SOLVE_PROGRAM, "--solutions", input}, 2,
+       "in: с --solutions имя входного файла кончается на .in"},
+      {"no input", {SOLVE_PROGRAM}, 2, "не хватает аргументов"},
+      {"a negative seed", {GEN_PROGRAM, "--seed", "-1", a, b}, 2,
+       "--seed «-1»: ожидалось целое число от 0 до 9223372036854775807"},
+      {"the lowest face above the highest",
+       {GEN_PROGRAM, "--min-face", "5", "--max-face", "4", a, b}, 2,
+       "--min-face 5 больше --max-face 4"},
+      {"one file for both", {GEN_PROGRAM, t, scratch_.path() + "/./t"}, 2, "один и тот же файл " + t},
+      {"placement with a set", {GEN_PROGRAM, "--count", "3", "--letters", "2", d}, 2,
+       "--letters не сочетается с --count"},
+      {"faces that make every path too long", {GEN_PROGRAM, "--min-face", "20000", "--max-face", "20000", a, b},
+       1, "--min-face 20000: в пути не меньше двух клеток"},
+      {"faces that make every optimum too low",
+       {GEN_PROGRAM, "--min-face", "-40", "--max-face", "-40", a, b}, 1,
+       "--max-face -40: путь из 998 клеток есть всегда"},
+      {"validate takes one file", {VALIDATE_PROGRAM, input, input}, 2, "лишний аргумент"},
   };
-  for (const SolveFailure& c : cases) {
+  for (const Refusal& c : cases) {
     SCOPED_TRACE(c.label);
-    std::vector<std::string> arguments = {SOLVE_PROGRAM};
-    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-    arguments.push_back(WriteInput("in", c.input));
-    ChildOutcome run = Run(arguments);
+    ChildOutcome run = Run(c.arguments);
     EXPECT_EQ(run.exitStatus, c.exitStatus);
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
   }
+  for (const std::string& unwritten : {a, b, t, d})
+    EXPECT_FALSE(std::filesystem::exists(unwritten)) << unwritten;
 }
 
-TEST_F(ToolCommandsTest, SolveNamesAFileItCannotRead) {
-  ChildOutcome run = Run({SOLVE_PROGRAM, scratch_.File("missing")});
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_TRUE(Contains(run.standardError, "не удалось прочитать файл"_cp866));
-  EXPECT_EQ(Run({SOLVE_PROGRAM}).exitStatus, 2);
+TEST_F(ToolCommandsTest, HelpGoesToStandardOutput) {
+  for (const char* tool : {SOLVE_PROGRAM, GEN_PROGRAM, VALIDATE_PROGRAM}) {
+    SCOPED_TRACE(tool);
+    ChildOutcome run = Run({tool, "--help"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(Contains(run.standardOutput, "использование: ")) << run.standardOutput;
+    EXPECT_EQ(run.standardError, "");
+  }
 }
 
 TEST_F(ToolCommandsTest, GenWritesATestThatSolveAnswersAlike) {
   const std::string input = scratch_.File("gen.in");
   const std::string answer = scratch_.File("gen.ans");
   const std::vector<std::string> generate = {
-      GEN_PROGRAM, "--seed", "77", "--letters", "5", "--digits", "4",
-      "--min-face", "-3", "--max-face", "9", input, answer};
+      GEN_PROGRAM, "--seed", "132", "--letters", "8", "--digits", "8",
+      "--min-face", "-5", "--max-face", "50", input, answer};
   ChildOutcome run = Run(generate);
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   const std::string firstInput = Contents(input);
   const std::string firstAnswer = Contents(answer);
 
-  ChildOutcome solved = Run({SOLVE_PROGRAM, "--letters", "5", "--digits", "4", input});
+  ChildOutcome solved = Run({SOLVE_PROGRAM, input});
   ASSERT_EQ(solved.exitStatus, 0) << solved.standardError;
   EXPECT_EQ(solved.standardOutput.substr(0, solved.standardOutput.find('\n') + 1),
             firstAnswer);
+  EXPECT_EQ(Run({VALIDATE_PROGRAM, input}).exitStatus, 42);
 
   ASSERT_EQ(Run(generate).exitStatus, 0);
   EXPECT_EQ(Contents(input), firstInput) << "the same seed must give the same test";
   EXPECT_EQ(Contents(answer), firstAnswer);
 }
 
-TEST_F(ToolCommandsTest, GenWritesNothingWhenItFails) {
-  const std::string input = scratch_.File("gen.in");
-  const std::string answer = scratch_.File("gen.ans");
-  struct GenFailure {
-    const char* label;
-    std::vector<std::string> options;
-    int exitStatus;
-  };
-  const GenFailure cases[] = {
-      {"a board of one cell", {"--letters", "1", "--digits", "1"}, 1},
-      {"faces too steep for any readable optimum",
-       {"--min-face", "-32768", "--max-face", "-32768"}, 1},
-      {"the lowest face above the highest", {"--min-face", "5", "--max-face", "4"}, 2},
-      {"a seed that is not a number", {"--seed", "x"}, 2},
-  };
-  for (const GenFailure& c : cases) {
-    SCOPED_TRACE(c.label);
-    std::vector<std::string> arguments = {GEN_PROGRAM};
-    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-    arguments.push_back(input);
-    arguments.push_back(answer);
-    ChildOutcome run = Run(arguments);
-    EXPECT_EQ(run.exitStatus, c.exitStatus);
-    EXPECT_NE(run.standardError, "");
-    EXPECT_FALSE(std::filesystem::exists(input));
-    EXPECT_FALSE(std::filesystem::exists(answer));
+TEST_F(ToolCommandsTest, ASetIsValidSolvedAndAcceptedByTheChecker) {
+  const std::string set = scratch_.File("set");
+  ChildOutcome run = Run({GEN_PROGRAM, "--count", "9", "--seed", "4", set});
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  std::vector<std::string> solve = {SOLVE_PROGRAM, "--solutions"};
+  for (int i = 1; i <= 9; ++i) solve.push_back(set + "/0" + std::to_string(i) + ".in");
+  ChildOutcome solved = Run(solve);
+  ASSERT_EQ(solved.exitStatus, 0) << solved.standardError;
+  for (int i = 1; i <= 9; ++i) {
+    const std::string stem = set + "/0" + std::to_string(i);
+    SCOPED_TRACE(stem);
+    ChildOutcome valid = Run({VALIDATE_PROGRAM, stem + ".in"});
+    EXPECT_EQ(valid.exitStatus, 42) << valid.standardError;
+    ChildOutcome checked = Run({CHECK_PROGRAM, stem + ".in", stem + ".out", stem + ".ans"});
+    EXPECT_EQ(checked.exitStatus, 0) << checked.standardOutput;
   }
-  EXPECT_EQ(Run({GEN_PROGRAM, input, input}).exitStatus, 2)
-      << "one name for both files";
+  EXPECT_FALSE(std::filesystem::exists(set + "/10.in"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(set),
+                          std::filesystem::directory_iterator()),
+            27);
+}
+
+TEST_F(ToolCommandsTest, ValidateReadsStandardInputOrAFileAndSaysWhere) {
+  const std::string good = WriteInput("good", "a1 c3\n10 20 30 40 50 60\n");
+  const std::string bad = WriteInput("bad", "a1 c3\n10 20 30 40 50 60\r\n");
+  EXPECT_EQ(Run({VALIDATE_PROGRAM, good}).exitStatus, 42);
+  ChildOutcome refused = Run({VALIDATE_PROGRAM, bad});
+  EXPECT_EQ(refused.exitStatus, 43);
+  EXPECT_EQ(refused.standardError,
+            "validate: " + bad +
+                ":2:18: ожидалось: конец второй строки (LF), а стоит CR (строка "
+                "кончается одним LF)\n");
+  ChildOutcome piped = Run({"/bin/sh", "-c", std::string("\"$0\" < \"$1\""), VALIDATE_PROGRAM, bad});
+  EXPECT_EQ(piped.exitStatus, 43);
+  EXPECT_TRUE(Contains(piped.standardError, "validate: -:2:18: ")) << piped.standardError;
+  ChildOutcome pipedGood = Run({"/bin/sh", "-c", std::string("\"$0\" < \"$1\""), VALIDATE_PROGRAM, good});
+  EXPECT_EQ(pipedGood.exitStatus, 42) << pipedGood.standardError;
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
-#ifndef TOOLS_TEST_INPUT_READER_H_
-#define TOOLS_TEST_INPUT_READER_H_
+#ifndef TOOLS_INPUT_READER_H_
+#define TOOLS_INPUT_READER_H_
 
 #include <cstdint>
 #include <string>
 
 #include "framework/text.h"
-#include "tools/die_test.h"
+#include "tools/die_case.h"
 
 // A test's input file read as the checker reads it, but reporting a fault
 // to the caller instead of ending the process, and refusing cells that are
-// not on the checker's board (the checker trusts them).
+// not a1..z9 (the checker trusts them, and no path could reach them).
 enum InputOutcome : uint8_t {
   InputOk,
   InputEndsInCell,
@@ -34,9 +34,9 @@ struct InputReading {
 };
 
 // file: the whole file; it ends at its first byte 26, if any.
-InputReading ReadTestInput(TextView file, DieTest* test);
+InputReading ReadCaseInput(TextView file, DieCase* test);
 
-// What went wrong, in code page 866, for a message to the jury.
+// What went wrong, in UTF-8, for a message to the jury.
 std::string DescribeInputFault(const InputReading& reading);
 
-#endif  // TOOLS_TEST_INPUT_READER_H_
+#endif  // TOOLS_INPUT_READER_H_

@@ -1,4 +1,4 @@
-#include "tools/test_text.h"
+#include "tools/case_files.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ void AppendCell(std::string& text, BoardCell cell) {
 
 }  // namespace
 
-std::string FormatTestInput(const DieTest& test) {
+std::string FormatCaseInput(const DieCase& test) {
   std::string text;
   AppendCell(text, test.start);
   text += ' ';

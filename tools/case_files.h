@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "tools/die_test.h"
+#include "tools/die_case.h"
 
 // The files of a test as the tools write them; the checker reads them back.
 
 // "a1 c3", a line break, the six face numbers, a line break.
-std::string FormatTestInput(const DieTest& test);
+std::string FormatCaseInput(const DieCase& test);
 
 // The optimal length and a line break.
 std::string FormatAnswer(int64_t length);

@@ -1,19 +1,16 @@
-#include "tools/test_input_reader.h"
+#include "tools/input_reader.h"
 
 #include <cstring>
 
 #include "framework/integer_syntax.h"
+#include "framework/reading_rules.h"
 
 namespace {
-
-constexpr size_t kTokenCapacity = 255;
-
-bool IsBlank(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
 class InputCursor {
  public:
   explicit InputCursor(TextView file) : data_(file.data), end_(file.length) {
-    const void* eofMark = std::memchr(data_, 26, end_);
+    const void* eofMark = std::memchr(data_, EofMark, end_);
     if (eofMark != nullptr)
       end_ = static_cast<size_t>(static_cast<const char*>(eofMark) - data_);
   }
@@ -21,11 +18,11 @@ class InputCursor {
   bool AtEnd() const { return position_ == end_; }
   char Take() { return data_[position_++]; }
   void SkipBlanks() {
-    while (!AtEnd() && IsBlank(data_[position_])) ++position_;
+    while (!AtEnd() && BlankChars.Contains(data_[position_])) ++position_;
   }
   TextView TakeToken() {
     size_t start = position_;
-    while (!AtEnd() && !IsBlank(data_[position_])) ++position_;
+    while (!AtEnd() && !BlankChars.Contains(data_[position_])) ++position_;
     return TextView(data_ + start, position_ - start);
   }
 
@@ -51,17 +48,17 @@ InputOutcome ReadFaceNumber(InputCursor& cursor, int32_t* number) {
   cursor.SkipBlanks();
   if (cursor.AtEnd()) return InputNumberMissing;
   TextView token = cursor.TakeToken();
-  if (token.length > kTokenCapacity) return InputTokenTooLong;
+  if (token.length > kWordCapacity) return InputTokenTooLong;
   int32_t value = 0;
   if (!ParseLongint(token, &value)) return InputNotAnInteger;
-  if (!FitsCheckerInteger(value)) return InputNumberTooLarge;
+  if (!FitsInteger(value)) return InputNumberTooLarge;
   *number = value;
   return InputOk;
 }
 
 }  // namespace
 
-InputReading ReadTestInput(TextView file, DieTest* test) {
+InputReading ReadCaseInput(TextView file, DieCase* test) {
   InputCursor cursor(file);
   InputReading reading;
   reading.outcome = ReadCell(cursor, &test->start);
@@ -83,32 +80,31 @@ InputReading ReadTestInput(TextView file, DieTest* test) {
 
 std::string DescribeInputFault(const InputReading& reading) {
   std::string text;
-  auto append = [&text](TextView part) { text.append(part.data, part.length); };
   switch (reading.field) {
-    case FieldStartCell: append("начальная клетка: "_cp866); break;
-    case FieldEndCell: append("конечная клетка: "_cp866); break;
+    case FieldStartCell: text = "начальная клетка: "; break;
+    case FieldEndCell: text = "конечная клетка: "; break;
     case FieldFaceNumber:
-      append("число грани "_cp866);
+      text = "число грани ";
       text += static_cast<char>('0' + reading.face);
-      append(": "_cp866);
+      text += ": ";
       break;
   }
   switch (reading.outcome) {
-    case InputOk: append("ошибки нет"_cp866); break;
-    case InputEndsInCell: append("файл кончился раньше клетки"_cp866); break;
+    case InputOk: text += "ошибки нет"; break;
+    case InputEndsInCell: text += "файл кончился раньше клетки"; break;
     case InputNotACell:
-      append("ожидались буква a-z и цифра 1-9"_cp866);
+      text += "ожидались буква a–z и цифра 1–9";
       // The checker reads the start cell from the very first byte.
-      if (reading.field == FieldStartCell)
-        append(" в самом начале файла"_cp866);
+      if (reading.field == FieldStartCell) text += " в самом начале файла";
       break;
-    case InputNumberMissing: append("файл кончился раньше числа"_cp866); break;
+    case InputNumberMissing: text += "файл кончился раньше числа"; break;
     case InputTokenTooLong:
-      append("слово длиннее 255 символов"_cp866);
+      text += "слово длиннее " + std::to_string(kWordCapacity) + " символов";
       break;
-    case InputNotAnInteger: append("это не целое число"_cp866); break;
+    case InputNotAnInteger: text += "это не целое число"; break;
     case InputNumberTooLarge:
-      append("число вне пределов -32768..32767"_cp866);
+      text += "число вне пределов " + std::to_string(kIntegerLowest) + ".." +
+              std::to_string(kIntegerHighest);
       break;
   }
   return text;

@@ -1,4 +1,4 @@
-#include "tools/test_input_reader.h"
+#include "tools/input_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ struct ReadableCase {
   int32_t faceNumbers[6];
 };
 
-TEST(TestInputReaderTest, ReadsWhatTheCheckerReads) {
+TEST(InputReaderTest, ReadsWhatTheCheckerReads) {
   const ReadableCase cases[] = {
       {"plain", "a1 c3\n10 20 30 40 50 60\n", {1, 1}, {3, 3}, {10, 20, 30, 40, 50, 60}},
       {"no blank between the cells", "z9a1 1 2 3 4 5 6", {26, 9}, {1, 1}, {1, 2, 3, 4, 5, 6}},
@@ -32,8 +32,8 @@ TEST(TestInputReaderTest, ReadsWhatTheCheckerReads) {
   };
   for (const ReadableCase& c : cases) {
     SCOPED_TRACE(c.label);
-    DieTest test;
-    InputReading reading = ReadTestInput(TextView(c.file.data(), c.file.size()), &test);
+    DieCase test;
+    InputReading reading = ReadCaseInput(TextView(c.file.data(), c.file.size()), &test);
     ASSERT_EQ(reading.outcome, InputOk) << DescribeInputFault(reading);
     EXPECT_EQ(test.start, c.start);
     EXPECT_EQ(test.end, c.end);
@@ -50,7 +50,7 @@ struct FaultCase {
   int32_t face;
 };
 
-TEST(TestInputReaderTest, ReportsTheFirstFaultAndWhereItIs) {
+TEST(InputReaderTest, ReportsTheFirstFaultAndWhereItIs) {
   const FaultCase cases[] = {
       {"empty file", "", InputEndsInCell, FieldStartCell, 0},
       {"half a start cell", "a", InputEndsInCell, FieldStartCell, 0},
@@ -74,8 +74,8 @@ TEST(TestInputReaderTest, ReportsTheFirstFaultAndWhereItIs) {
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.label);
-    DieTest test;
-    InputReading reading = ReadTestInput(TextView(c.file.data(), c.file.size()), &test);
+    DieCase test;
+    InputReading reading = ReadCaseInput(TextView(c.file.data(), c.file.size()), &test);
     EXPECT_EQ(reading.outcome, c.outcome);
     EXPECT_EQ(reading.field, c.field);
     EXPECT_EQ(reading.face, c.face);

@@ -1,0 +1,151 @@
+#include "tools/canonical_input.h"
+
+#include "framework/reading_rules.h"
+#include "tools/die_solver.h"
+
+namespace {
+
+std::string ByteName(const char* at, bool atEnd) {
+  if (atEnd) return "конец файла";
+  const unsigned char byte = static_cast<unsigned char>(*at);
+  if (byte == static_cast<unsigned char>(EofMark))
+    return "байт 26 (для проверки на нём файл кончается)";
+  switch (byte) {
+    case '\n': return "конец строки";
+    case '\r': return "CR (строка кончается одним LF)";
+    case '\t': return "табуляция";
+    case ' ': return "пробел";
+    default: break;
+  }
+  if (byte > 32 && byte < 127) return std::string("«") + *at + "»";
+  return "байт " + std::to_string(byte);
+}
+
+class CanonicalCursor {
+ public:
+  CanonicalCursor(TextView file, InputFault* fault)
+      : at_(file.data), end_(file.data + file.length), fault_(fault) {}
+
+  bool AtEnd() const { return at_ == end_; }
+  char Peek() const { return AtEnd() ? '\0' : *at_; }
+  void Take() {
+    if (*at_ == '\n') {
+      ++line_;
+      column_ = 1;
+    } else {
+      ++column_;
+    }
+    ++at_;
+  }
+  // Takes the next byte if it lies in low..high.
+  bool Expect(char low, char high, const char* expected, char* taken) {
+    if (AtEnd() || *at_ < low || *at_ > high) return Fail(expected);
+    *taken = *at_;
+    Take();
+    return true;
+  }
+  bool ExpectByte(char byte, const char* expected) {
+    char taken;
+    return Expect(byte, byte, expected, &taken);
+  }
+  // "expected, а стоит what is there" at the cursor.
+  bool Fail(const std::string& expected) {
+    return FailAt(line_, column_, "ожидалось: " + expected + ", а стоит " +
+                                      ByteName(at_, AtEnd()));
+  }
+  bool FailAt(size_t line, size_t column, std::string reason) {
+    fault_->line = line;
+    fault_->column = column;
+    fault_->reason = std::move(reason);
+    return false;
+  }
+  size_t line() const { return line_; }
+  size_t column() const { return column_; }
+
+ private:
+  const char* at_;
+  const char* end_;
+  InputFault* fault_;
+  size_t line_ = 1;
+  size_t column_ = 1;
+};
+
+bool ReadCell(CanonicalCursor& cursor, const char* which, BoardCell* cell) {
+  char letter;
+  char digit;
+  if (!cursor.Expect('a', 'z', (std::string("буква a–z ") + which).c_str(), &letter) ||
+      !cursor.Expect('1', '9', (std::string("цифра 1–9 ") + which).c_str(), &digit))
+    return false;
+  *cell = BoardCell{letter - 'a' + 1, digit - '0'};
+  return true;
+}
+
+bool ReadFaceNumber(CanonicalCursor& cursor, int32_t face, int32_t* number) {
+  const std::string name = "число грани " + std::to_string(face);
+  const size_t line = cursor.line();
+  const size_t column = cursor.column();
+  bool negative = cursor.Peek() == '-';
+  if (negative) cursor.Take();
+  char digit;
+  if (!cursor.Expect('0', '9', (name + (negative ? ", его цифра" : ", цифра или «-»")).c_str(),
+                     &digit))
+    return false;
+  // Far beyond the range, and still far from overflowing.
+  constexpr int64_t kBeyond = int64_t{1} << 40;
+  int64_t value = digit - '0';
+  const bool leadingZero = digit == '0';
+  size_t digits = 1;
+  while (cursor.Peek() >= '0' && cursor.Peek() <= '9') {
+    if (value < kBeyond) value = value * 10 + (cursor.Peek() - '0');
+    cursor.Take();
+    ++digits;
+  }
+  if (leadingZero && digits > 1)
+    return cursor.FailAt(line, column, name + ": ведущий ноль");
+  if (leadingZero && negative)
+    return cursor.FailAt(line, column, name + ": -0 пишется как 0");
+  if (negative) value = -value;
+  if (!FitsInteger(value))
+    return cursor.FailAt(line, column,
+                         name + ": вне пределов " + std::to_string(kIntegerLowest) +
+                             ".." + std::to_string(kIntegerHighest));
+  *number = static_cast<int32_t>(value);
+  return true;
+}
+
+}  // namespace
+
+bool ReadCanonicalInput(TextView file, DieCase* test, InputFault* fault) {
+  CanonicalCursor cursor(file, fault);
+  if (!ReadCell(cursor, "начальной клетки", &test->start) ||
+      !cursor.ExpectByte(' ', "один пробел") ||
+      !ReadCell(cursor, "конечной клетки", &test->end) ||
+      !cursor.ExpectByte('\n', "конец первой строки (LF)"))
+    return false;
+  for (int32_t face = 1; face <= 6; ++face) {
+    if (!ReadFaceNumber(cursor, face, &test->faceNumbers[face - 1])) return false;
+    if (face < 6 && !cursor.ExpectByte(' ', "один пробел")) return false;
+  }
+  if (!cursor.ExpectByte('\n', "конец второй строки (LF)")) return false;
+  if (!cursor.AtEnd()) return cursor.Fail("конец файла после второй строки");
+  return true;
+}
+
+bool ValidateCaseInput(TextView file, InputFault* fault) {
+  DieCase test;
+  if (!ReadCanonicalInput(file, &test, fault)) return false;
+  DiePath path;
+  // Any two cells a1..z9 are joined within the cell limit.
+  if (SolveDiePath(test, &path) != SolveFound) {
+    fault->reason = "пути нет";
+    return false;
+  }
+  if (!FitsInteger(path.length)) {
+    fault->reason = "наименьшая длина " + std::to_string(path.length) +
+                    " вне пределов " + std::to_string(kIntegerLowest) + ".." +
+                    std::to_string(kIntegerHighest) +
+                    ": проверка не прочтёт её ни в ответе жюри, ни у участника";
+    return false;
+  }
+  return true;
+}

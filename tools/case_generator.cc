@@ -1,0 +1,158 @@
+#include "tools/case_generator.h"
+
+#include <cstdlib>
+
+#include "framework/reading_rules.h"
+#include "tools/die_solver.h"
+#include "tools/seeded_random.h"
+
+namespace {
+
+int32_t Draw(SeededRandom& random, int64_t low, int64_t high) {
+  return static_cast<int32_t>(random.Between(low, high));
+}
+
+BoardCell RandomCell(SeededRandom& random, PlacementArea area) {
+  return BoardCell{Draw(random, 1, area.letterCount),
+                   Draw(random, 1, area.digitCount)};
+}
+
+bool Solved(const DieCase& test, DiePath* solution) {
+  return SolveDiePath(test, solution) == SolveFound &&
+         FitsInteger(solution->length);
+}
+
+int32_t Distance(BoardCell a, BoardCell b) {
+  return std::abs(a.letter - b.letter) + std::abs(a.digit - b.digit);
+}
+
+BoardCell RandomNeighbour(SeededRandom& random, BoardCell cell) {
+  for (;;) {
+    BoardCell next = cell;
+    int32_t change = random.Between(0, 1) == 0 ? -1 : 1;
+    if (random.Between(0, 1) == 0)
+      next.letter += change;
+    else
+      next.digit += change;
+    if (OnBoard(next)) return next;
+  }
+}
+
+// Faces that lie opposite each other on the die.
+constexpr int32_t kOppositeFaces[3][2] = {{1, 2}, {3, 5}, {4, 6}};
+
+void DrawFaces(SeededRandom& random, DieCase* test, int32_t low, int32_t high) {
+  for (int32_t& number : test->faceNumbers) number = Draw(random, low, high);
+}
+
+// One draw of a test of the kind, judged by what its optimum must show.
+bool DrawSetCase(SeededRandom& random, CaseKind kind, DieCase* test,
+                 DiePath* solution) {
+  const PlacementArea board;
+  test->start = RandomCell(random, board);
+  test->end = RandomCell(random, board);
+  switch (kind) {
+    case KindCorner: {
+      const bool high = random.Between(0, 1) == 1;
+      const bool right = random.Between(0, 1) == 1;
+      for (BoardCell* cell : {&test->start, &test->end}) {
+        cell->letter = Draw(random, 1, 2);
+        cell->digit = Draw(random, 1, 2);
+        if (high) cell->letter = kLetterCount + 1 - cell->letter;
+        if (right) cell->digit = kDigitCount + 1 - cell->digit;
+      }
+      DrawFaces(random, test, 1, 100);
+      return Solved(*test, solution);
+    }
+    case KindSameCell:
+      test->end = test->start;
+      DrawFaces(random, test, 0, 100);
+      return Solved(*test, solution);
+    case KindPayingLoops:
+      DrawFaces(random, test, -20, 60);
+      return Solved(*test, solution) &&
+             static_cast<int64_t>(solution->cells.size()) >
+                 Distance(test->start, test->end) + 1;
+    case KindCellLimit:
+      DrawFaces(random, test, -32, 10);
+      return Solved(*test, solution) && solution->cells.size() + 1 >= kMaxPathCells;
+    case KindExtremeFaces: {
+      // One opposite pair low, the other four high: no two low faces can
+      // score in a row, so the sum can stay readable over many cells.
+      const int32_t* low = kOppositeFaces[random.Between(0, 2)];
+      DrawFaces(random, test, 32700, kIntegerHighest);
+      for (int32_t i = 0; i < 2; ++i)
+        test->faceNumbers[low[i] - 1] = Draw(random, kIntegerLowest, -32700);
+      test->faceNumbers[low[random.Between(0, 1)] - 1] = kIntegerLowest;
+      for (;;) {
+        int32_t face = Draw(random, 1, 6);
+        if (face != low[0] && face != low[1]) {
+          test->faceNumbers[face - 1] = kIntegerHighest;
+          break;
+        }
+      }
+      return Solved(*test, solution);
+    }
+    case KindNearHighest:
+      // Every other path has four cells or more: far above the two here.
+      test->end = RandomNeighbour(random, test->start);
+      DrawFaces(random, test, 16000, 16384);
+      test->faceNumbers[4] = Draw(random, 16000, 16383);
+      return Solved(*test, solution) && solution->length >= 32000;
+    case KindNearLowest: {
+      // Two faces of -33 lie opposite, so at most every other cell scores
+      // one: 999 cells stay above -32768.
+      DrawFaces(random, test, -32, -31);
+      const int32_t* low = kOppositeFaces[random.Between(0, 2)];
+      test->faceNumbers[low[0] - 1] = -33;
+      test->faceNumbers[low[1] - 1] = -33;
+      return Solved(*test, solution) && solution->length <= -32000;
+    }
+    case KindAnywhere:
+      if (random.Between(0, 1) == 0)
+        DrawFaces(random, test, 1, 100);
+      else
+        DrawFaces(random, test, 0, 3);
+      return Solved(*test, solution);
+  }
+  return false;
+}
+
+// Nearby seeds and indices still give unrelated draws.
+uint64_t MixSeed(uint64_t seed, int32_t index) {
+  uint64_t z = seed + 0x9E3779B97F4A7C15ull * static_cast<uint32_t>(index);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+GenerateOutcome GenerateCase(const GeneratorSettings& settings, DieCase* test,
+                             DiePath* solution) {
+  if (2 * int64_t{settings.lowestFace} > kIntegerHighest)
+    return GenerateLowestFaceTooHigh;
+  if (settings.highestFace < 0 &&
+      (kMaxPathCells - 1) * int64_t{settings.highestFace} < kIntegerLowest)
+    return GenerateHighestFaceTooLow;
+  SeededRandom random(settings.seed);
+  for (int32_t attempt = 0; attempt < kGenerateAttempts; ++attempt) {
+    test->start = RandomCell(random, settings.area);
+    test->end = RandomCell(random, settings.area);
+    DrawFaces(random, test, settings.lowestFace, settings.highestFace);
+    if (Solved(*test, solution)) return GenerateMade;
+  }
+  return GenerateNoReadableOptimum;
+}
+
+CaseKind KindOfSetCase(int32_t index) {
+  return static_cast<CaseKind>((index - 1) % kCaseKindCount);
+}
+
+bool GenerateSetCase(uint64_t seed, int32_t index, DieCase* test,
+                     DiePath* solution) {
+  SeededRandom random(MixSeed(seed, index));
+  for (int32_t attempt = 0; attempt < kGenerateAttempts; ++attempt)
+    if (DrawSetCase(random, KindOfSetCase(index), test, solution)) return true;
+  return false;
+}

@@ -1,0 +1,69 @@
+#ifndef TOOLS_CASE_GENERATOR_H_
+#define TOOLS_CASE_GENERATOR_H_
+
+#include <cstdint>
+
+#include "tools/die_case.h"
+
+// Where the start and the end cells are drawn: the first letterCount
+// letters and the first digitCount digits. Paths, and so the answer, still
+// run over the whole board.
+struct PlacementArea {
+  int32_t letterCount = kLetterCount;
+  int32_t digitCount = kDigitCount;
+};
+
+struct GeneratorSettings {
+  uint64_t seed = 1;
+  PlacementArea area;
+  int32_t lowestFace = 1;
+  int32_t highestFace = 100;
+};
+
+enum GenerateOutcome : uint8_t {
+  GenerateMade,
+  // Every path has two cells or more, so its length is at least twice the
+  // lowest face: above 32767 here.
+  GenerateLowestFaceTooHigh,
+  // Some path of 998 or 999 cells always joins the cells, each cell at most
+  // the highest face: below -32768 here.
+  GenerateHighestFaceTooLow,
+  // Every draw had an optimum outside -32768..32767.
+  GenerateNoReadableOptimum,
+};
+
+inline constexpr int32_t kGenerateAttempts = 100;
+
+// A random test with its optimal solution; the same settings give the same
+// test on every machine.
+GenerateOutcome GenerateCase(const GeneratorSettings& settings, DieCase* test,
+                             DiePath* solution);
+
+// A whole test set cycles through these kinds, so that any eight tests in a
+// row hold one of each.
+enum CaseKind : uint8_t {
+  // Start and end within two cells of a corner, where the edge cuts rolls.
+  KindCorner,
+  KindSameCell,
+  // Some faces below zero, and the best path takes a detour for them.
+  KindPayingLoops,
+  // The best path has 998 or 999 cells: the cell limit decides it.
+  KindCellLimit,
+  // Faces at -32768 and 32767, with an optimum still readable.
+  KindExtremeFaces,
+  // An optimum of 32000..32767.
+  KindNearHighest,
+  // An optimum of -32768..-32000.
+  KindNearLowest,
+  KindAnywhere,
+};
+inline constexpr int32_t kCaseKindCount = 8;
+
+CaseKind KindOfSetCase(int32_t index);
+
+// Test number index (from 1) of the set that seed fixes; false only if no
+// draw of its kind made a readable test.
+bool GenerateSetCase(uint64_t seed, int32_t index, DieCase* test,
+                     DiePath* solution);
+
+#endif  // TOOLS_CASE_GENERATOR_H_

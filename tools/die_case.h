@@ -1,0 +1,38 @@
+#ifndef TOOLS_DIE_CASE_H_
+#define TOOLS_DIE_CASE_H_
+
+#include <cstdint>
+#include <vector>
+
+// A cell by its indices as the checker forms them: letter a..z is 1..26,
+// digit 1..9 is 1..9.
+struct BoardCell {
+  int32_t letter = 1;
+  int32_t digit = 1;
+
+  bool operator==(const BoardCell& other) const = default;
+};
+
+// The checker accepts every cell a1..z9 on a path, so this is the board
+// every answer is computed on.
+inline constexpr int32_t kLetterCount = 26;
+inline constexpr int32_t kDigitCount = 9;
+
+inline bool OnBoard(BoardCell cell) {
+  return cell.letter >= 1 && cell.letter <= kLetterCount && cell.digit >= 1 &&
+         cell.digit <= kDigitCount;
+}
+
+// What a test's input file holds.
+struct DieCase {
+  BoardCell start;
+  BoardCell end;
+  int32_t faceNumbers[6] = {};  // face k at [k - 1]
+};
+
+struct DiePath {
+  int64_t length = 0;
+  std::vector<BoardCell> cells;
+};
+
+#endif  // TOOLS_DIE_CASE_H_

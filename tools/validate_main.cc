@@ -1,0 +1,57 @@
+// validate [INPUT]
+// Judges a test's input as an input validator of a problem package does:
+// standard input unless a file is named; exit status 42 when the test is
+// valid, 43 when it is not, with where and why on standard error.
+
+#include <cstdio>
+#include <string>
+
+#include "tools/canonical_input.h"
+#include "tools/command_line.h"
+#include "tools/jury_message.h"
+#include "tools/whole_file.h"
+
+namespace {
+
+constexpr int kStatusValid = 42;
+constexpr int kStatusInvalid = 43;
+
+const ToolSyntax kSyntax = {
+    "validate", "[ВХОДНОЙ_ФАЙЛ]",
+    "Проверяет входной файл теста: ровно тот вид, что пишет gen (\"a1 c3\",\n"
+    "LF, шесть чисел через пробел, LF), числа в -32768..32767 и наименьшая\n"
+    "длина в -32768..32767. Без файла читает стандартный ввод. Код выхода 42 —\n"
+    "тест годен, 43 — нет (где и почему — в стандартный поток ошибок).",
+    0, 1};
+
+bool ReadStandardInput(std::string* contents) {
+  char block[4096];
+  size_t count;
+  while ((count = std::fread(block, 1, sizeof block, stdin)) > 0)
+    contents->append(block, count);
+  return std::ferror(stdin) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ParsedCommandLine parsed = ParseCommandLine(kSyntax, {}, argc, argv);
+  int status = 0;
+  if (!ProceedWith(kSyntax, parsed, &status)) return status;
+
+  const bool named = !parsed.arguments.empty();
+  const std::string name = named ? parsed.arguments[0] : "-";
+  std::string file;
+  if (!(named ? ReadWholeFile(name.c_str(), &file) : ReadStandardInput(&file))) {
+    Complain(kSyntax.tool, name + ": не удалось прочитать");
+    return kStatusInvalid;
+  }
+  InputFault fault;
+  if (ValidateCaseInput(TextView(file.data(), file.size()), &fault))
+    return kStatusValid;
+  std::string where = name + ":";
+  if (fault.line > 0)
+    where += std::to_string(fault.line) + ":" + std::to_string(fault.column) + ":";
+  Complain(kSyntax.tool, where + " " + fault.reason);
+  return kStatusInvalid;
+}
