@@ -24,10 +24,19 @@ void CheckStream::Open(const char* path, StreamRole streamRole) {
   length_ = 0;
   readSize_ = kFirstReadSize;
   buffer_[0] = EofMark;
-  file_ = platform::Current().files->OpenReadOnly(path);
-  if (file_ == platform::kNoFile) {
+  platform::OpenStatus status =
+      platform::Current().files->OpenReadOnly(path, &file_);
+  if (status != platform::OpenOk) {
     opened = false;
     size = 0;
+    // Out of descriptors or memory: the judge's machine is at fault, not the
+    // file's owner, whichever file it is.
+    if (status == platform::OpenNoResources) {
+      Quit(ResultFail, FixedString(messages::kOpenFailed)
+                           .Append(" (")
+                           .Append(name)
+                           .Append(")"));
+    }
     if (role == RoleOutput) {
       Error(ResultPresentationError,
             FixedString(messages::kMissingFile).Append(name));

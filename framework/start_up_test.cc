@@ -103,4 +103,54 @@ TEST_F(StartUpTest, NamesInReportsShowControlBytesAsQuestionMarks) {
                   "no?dir/?res \r\n"));
 }
 
+TEST_F(StartUpTest, ResultFileThatIsATestFileIsRefusedUntouched) {
+  // By its own name, or by a name that leads to it (a symlink, a hard link,
+  // an open descriptor's name).
+  for (const char* result : {"in", "out", "ans", "link"}) {
+    Restart();
+    AddFile("in", "i");
+    AddFile("out", "o");
+    AddFile("ans", "a");
+    machine.links["link"] = "ans";
+    machine.arguments = {"in", "out", "ans", result};
+    StartUp();
+    EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, ""); }), 5) << result;
+    EXPECT_EQ(machine.consoleText,
+              Cp866("ОШИБКА Невозможно создать файл с результатом проверки ") +
+                  result + " \r\n");
+    EXPECT_TRUE(machine.resultFiles.empty()) << result;
+    EXPECT_EQ(machine.files["ans"].bytes, "a");
+  }
+  // A test file that does not exist is not one: the result file takes its
+  // name.
+  Restart();
+  AddFile("out", "o");
+  AddFile("ans", "a");
+  machine.arguments = {"in", "out", "ans", "in"};
+  StartUp();
+  EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, ""); }), 0);
+  EXPECT_EQ(machine.resultFiles.count("in"), 1u);
+}
+
+TEST_F(StartUpTest, OutOfHandlesIsTheJudgesFaultForEveryFile) {
+  // Not "Отсутствует файл": the contestant made no mistake. The failure
+  // goes to the console even with a result file named.
+  struct HandleCase {
+    int limit;
+    const char* name;
+  } const cases[] = {{0, "in"}, {1, "out"}, {2, "ans"}};
+  for (const HandleCase& c : cases) {
+    Restart();
+    AddFile("in", "i");
+    AddFile("out", "o");
+    AddFile("ans", "a");
+    machine.handleLimit = c.limit;
+    machine.arguments = {"in", "out", "ans", "res"};
+    EXPECT_EQ(Run(StartUp), 5) << c.name;
+    EXPECT_EQ(machine.consoleText,
+              Cp866("ОШИБКА Ошибка открытия файла (") + c.name + ") \r\n");
+    EXPECT_TRUE(machine.resultFiles.empty()) << c.name;
+  }
+}
+
 }  // namespace

@@ -62,9 +62,12 @@ class CapturedReport final : public platform::Console {
 // The real files, with standard input under its own name.
 class FrontEndFiles final : public platform::Files {
  public:
-  platform::FileHandle OpenReadOnly(const char* path) override {
-    if (path == kStandardInput) return standardInput;
-    return real.files->OpenReadOnly(path);
+  platform::OpenStatus OpenReadOnly(const char* path,
+                                    platform::FileHandle* file) override {
+    if (path != kStandardInput) return real.files->OpenReadOnly(path, file);
+    *file = standardInput;
+    return standardInput == platform::kNoFile ? platform::OpenFailed
+                                              : platform::OpenOk;
   }
   platform::ReadStatus Read(platform::FileHandle file, char* buffer,
                             size_t capacity, size_t* length) override {

@@ -17,6 +17,7 @@ void ReadHeader(std::string_view header, FuzzCase* fuzzCase) {
   if (header.empty()) return;
   fuzzCase->argumentCount = static_cast<uint8_t>(header[0]) % 6;
   size_t chunk = 0;
+  int handles = 0;
   for (char flag : header.substr(1)) {
     for (int i = 0; i < FuzzCase::kFileCount; ++i) {
       if (flag == kMissingFlags[i]) fuzzCase->missing[i] = true;
@@ -25,8 +26,10 @@ void ReadHeader(std::string_view header, FuzzCase* fuzzCase) {
     if (flag == 's') fuzzCase->answerSizeFails = true;
     if (flag == 'f') fuzzCase->resultFileFails = true;
     if (flag == 'c') ++chunk;
+    if (flag == 'h') ++handles;
   }
   if (chunk != 0) fuzzCase->readChunk = chunk;
+  if (handles != 0) fuzzCase->handleLimit = handles - 1;
 }
 
 // Names are written on a line of their own in a seed; the break is no part
@@ -79,6 +82,7 @@ int RunFuzzCase(const FuzzCase& fuzzCase, int argumentCount,
   for (int i = 0; i < argumentCount; ++i) machine.arguments.push_back(arguments[i]);
   machine.ownPath = fuzzCase.ownPath;
   machine.readChunk = fuzzCase.readChunk;
+  machine.handleLimit = fuzzCase.handleLimit;
   if (fuzzCase.resultFileFails) {
     machine.failingResultFiles.insert(fuzzCase.resultName.c_str());
   }

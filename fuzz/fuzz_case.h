@@ -1,6 +1,7 @@
 #ifndef FUZZ_FUZZ_CASE_H_
 #define FUZZ_FUZZ_CASE_H_
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,8 @@
 //     s       the answer file's size cannot be taken
 //     f       the result file cannot be written
 //     c       reads deliver one byte at a time; each further c adds one
+//     h       the machine is out of handles once none is open; each
+//             further h allows one more
 //   the rest, cut at every "~~~\n", gives the input, output and answer
 //   files' bytes, the result file's name and the program's own path. The two
 //   names lose one final line break; a part the input lacks is empty.
@@ -31,6 +34,7 @@ struct FuzzCase {
   bool answerSizeFails = false;
   bool resultFileFails = false;
   size_t readChunk = SIZE_MAX;
+  int handleLimit = INT_MAX;
   std::string resultName;
   std::string ownPath;
 };

@@ -1,5 +1,6 @@
 // The fuzz target: the whole checker in process on the memory platform, and
 // what must hold after every run, whatever the files hold.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -86,8 +87,8 @@ bool TakeLine(std::string_view* text, TextView key, std::string_view* value) {
   return true;
 }
 
-// Exactly the three key lines; the comment is the rest of the file, as it
-// may hold any byte the contestant wrote.
+// Exactly the three key lines; the comment is the rest of the file, so that
+// a line break in it is caught below rather than read as a fourth line.
 bool ParseResultFile(std::string_view text, ResultFileLines* lines) {
   std::string_view number;
   std::string_view description;
@@ -128,6 +129,11 @@ void ExpectResultFileReport(const FuzzCase& fuzzCase,
          "the result file's description is its number's verdict");
   Expect(lines.comment.size() <= FixedString::kCapacity,
          "the result file's comment is at most 255 characters");
+  Expect(std::none_of(lines.comment.begin(), lines.comment.end(),
+                      [](char c) {
+                        return static_cast<uint8_t>(c) < 32 || c == 127;
+                      }),
+         "no byte of the comment can forge a line or drive a terminal");
 
   // Without the result file the same run reports the same verdict.
   platform::MemoryPlatform consoleMachine;
@@ -153,6 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Expect(machine.resultFiles.empty() ||
              (!named.empty() && machine.resultFiles.count(named) == 1),
          "nothing is written but the result file named");
+  for (int i = 0; i < FuzzCase::kFileCount; ++i) {
+    Expect(fuzzCase.missing[i] ||
+               machine.resultFiles.count(FuzzFileName(i)) == 0,
+           "a file the checker reads never becomes the result file");
+  }
   if (status != kFailureStatus) {
     Expect(machine.openHandles == 0, "a run that ends well closes its files");
   }

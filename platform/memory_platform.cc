@@ -38,12 +38,28 @@ void MemoryPlatform::EndReport() {
   terminalText += terminalColours_.End();
 }
 
-FileHandle MemoryPlatform::OpenReadOnly(const char* path) {
-  auto found = files.find(path);
-  if (found == files.end() || !found->second.openable) return kNoFile;
+std::string MemoryPlatform::Resolve(const std::string& path) const {
+  std::string name = path;
+  // Bounded, as a loop of links is bounded on a real system.
+  for (int hops = 0; hops < 40; ++hops) {
+    auto link = links.find(name);
+    if (link == links.end()) break;
+    name = link->second;
+  }
+  return name;
+}
+
+OpenStatus MemoryPlatform::OpenReadOnly(const char* path, FileHandle* file) {
+  *file = kNoFile;
+  auto found = files.find(Resolve(path));
+  if (found == files.end()) return OpenFailed;
+  asked_.insert(found->first);
+  if (openHandles >= handleLimit) return OpenNoResources;
+  if (!found->second.openable) return OpenFailed;
   open_.push_back({&found->second, 0});
   ++openHandles;
-  return static_cast<FileHandle>(open_.size() - 1);
+  *file = static_cast<FileHandle>(open_.size() - 1);
+  return OpenOk;
 }
 
 ReadStatus MemoryPlatform::Read(FileHandle file, char* buffer,
@@ -78,8 +94,11 @@ void MemoryPlatform::Close(FileHandle file) {
 
 bool MemoryPlatform::WriteResultFile(const char* path, const char* data,
                                      size_t length) {
-  if (failingResultFiles.count(path) != 0) return false;
-  resultFiles[path].assign(data, length);
+  std::string name = Resolve(path);
+  if (failingResultFiles.count(path) != 0 || asked_.count(name) != 0) {
+    return false;
+  }
+  resultFiles[name].assign(data, length);
   return true;
 }
 

@@ -2,6 +2,7 @@
 #define PLATFORM_MEMORY_PLATFORM_H_
 
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -41,6 +42,11 @@ class MemoryPlatform final : public Console, public Files, public Process {
   int Run(const std::function<void()>& body);
 
   std::map<std::string, File> files;
+  // Names that lead to another name, as a symlink, a hard link or an open
+  // descriptor's name does; the result file goes where they lead.
+  std::map<std::string, std::string> links;
+  // Opens beyond this many open handles find the machine out of them.
+  int handleLimit = INT_MAX;
   std::vector<std::string> arguments;
   std::string ownPath;
   // Result files that cannot be created or written.
@@ -62,7 +68,7 @@ class MemoryPlatform final : public Console, public Files, public Process {
   void Tone() override;
   void EndReport() override;
   // Files
-  FileHandle OpenReadOnly(const char* path) override;
+  OpenStatus OpenReadOnly(const char* path, FileHandle* file) override;
   ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
                   size_t* length) override;
   bool Size(FileHandle file, int64_t* size) override;
@@ -80,7 +86,12 @@ class MemoryPlatform final : public Console, public Files, public Process {
     const File* file;
     size_t position;
   };
+  // The name a path leads to, through links.
+  std::string Resolve(const std::string& path) const;
+
   std::vector<OpenFile> open_;
+  // The files OpenReadOnly was asked for, by the names they are found by.
+  std::set<std::string> asked_;
   // The same console seen as a captured pipe and as a terminal.
   TerminalColours pipeColours_{false};
   TerminalColours terminalColours_{true};

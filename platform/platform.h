@@ -36,17 +36,25 @@ constexpr FileHandle kNoFile = -1;
 
 enum ReadStatus : uint8_t { ReadOk, ReadEnd, ReadFailed };
 
+// OpenFailed: the name cannot be opened for reading (absent, no access, a
+// directory). OpenNoResources: the machine is out of descriptors or memory,
+// whatever the file is.
+enum OpenStatus : uint8_t { OpenOk, OpenFailed, OpenNoResources };
+
 class Files {
  public:
-  // kNoFile when the name cannot be opened for reading (a directory included).
-  virtual FileHandle OpenReadOnly(const char* path) = 0;
+  // Sets *file to kNoFile unless OpenOk. Whatever the outcome, the file the
+  // name leads to, if any, can no longer become the result file.
+  virtual OpenStatus OpenReadOnly(const char* path, FileHandle* file) = 0;
   // Fills up to capacity bytes; ReadEnd only at the physical end.
   virtual ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
                           size_t* length) = 0;
   virtual bool Size(FileHandle file, int64_t* size) = 0;
   virtual void Close(FileHandle file) = 0;
-  // Creates or truncates the file, writes data and closes it; false when any
-  // part of that failed.
+  // Makes the file hold exactly data; false when any part of that failed.
+  // An absent or regular file is replaced whole where its folder allows, so
+  // a reader never sees part of the data and a failure leaves the old bytes.
+  // A file that OpenReadOnly was asked for is refused untouched.
   virtual bool WriteResultFile(const char* path, const char* data,
                                size_t length) = 0;
 

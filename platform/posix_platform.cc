@@ -10,25 +10,13 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/posix_descriptors.h"
+#include "platform/posix_result_file.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal_colours.h"
 
 namespace platform {
 namespace {
-
-// Every byte or a failure; interrupted and partial writes are resumed.
-bool WriteAll(int fd, const char* data, size_t length) {
-  while (length > 0) {
-    ssize_t written = write(fd, data, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    length -= static_cast<size_t>(written);
-  }
-  return true;
-}
 
 class PosixConsole final : public Console {
  public:
@@ -51,25 +39,35 @@ class PosixConsole final : public Console {
 
 class PosixFiles final : public Files {
  public:
-  FileHandle OpenReadOnly(const char* path) override {
+  OpenStatus OpenReadOnly(const char* path, FileHandle* file) override {
+    *file = kNoFile;
     // Non-blocking only while opening: a FIFO with no writer then reads as
     // empty instead of holding the judge forever.
-    int fd;
-    do {
-      fd = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return kNoFile;
+    int fd = OpenRetrying(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat status;
-    if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (fd < 0) {
+      int error = errno;
+      // One that cannot be read still must not become the result file.
+      if (stat(path, &status) == 0) Remember(status);
+      return OutOfResources(error) ? OpenNoResources : OpenFailed;
+    }
+    if (fstat(fd, &status) != 0) {
+      int error = errno;
       close(fd);
-      return kNoFile;
+      return OutOfResources(error) ? OpenNoResources : OpenFailed;
+    }
+    Remember(status);
+    if (S_ISDIR(status.st_mode)) {
+      close(fd);
+      return OpenFailed;
     }
     // Regular files ignore the flag; a FIFO or a device reads blocking.
     if (!S_ISREG(status.st_mode)) {
       int flags = fcntl(fd, F_GETFL);
       if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
-    return fd;
+    *file = fd;
+    return OpenOk;
   }
 
   ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
@@ -96,16 +94,18 @@ class PosixFiles final : public Files {
 
   bool WriteResultFile(const char* path, const char* data,
                        size_t length) override {
-    int fd;
-    do {
-      fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY,
-                0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return false;
-    bool written = WriteAll(fd, data, length);
-    bool closed = close(fd) == 0;
-    return written && closed;
+    return WriteResultFileAt(path, data, length, testFiles_);
   }
+
+ private:
+  static bool OutOfResources(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM;
+  }
+  void Remember(const struct stat& status) {
+    testFiles_.Remember(status.st_dev, status.st_ino);
+  }
+
+  FileIdentities testFiles_;
 };
 
 class PosixProcess final : public Process {
@@ -135,18 +135,32 @@ class PosixProcess final : public Process {
 constinit PosixConsole console;
 constinit PosixFiles files;
 constinit PosixProcess process;
+bool standardInputClosed = false;
 
 }  // namespace
 
 void InstallNativePlatform(int argc, char** argv) {
-  // A closed pipe on the console must not kill the run before it exits.
+  // Started with 0, 1 or 2 closed, the checker would open a test file
+  // there, where the console and /dev/stdout reach it. Each open takes the
+  // lowest free descriptor, the one just found closed.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+      if (fd == STDIN_FILENO) standardInputClosed = true;
+      OpenRetrying("/dev/null", O_RDWR | O_NOCTTY);
+    }
+  }
+  // A closed pipe on the console, or a limit on file sizes, must not kill
+  // the run: a write fails instead, and the run reports it.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
   console.Open();
   process.Open(argc, argv);
   Install({&console, &files, &process});
 }
 
 FileHandle StandardInput() {
+  // Closed by the judge, it now reads /dev/null; it is still no output.
+  if (standardInputClosed) return kNoFile;
   return fcntl(STDIN_FILENO, F_GETFD) == -1 ? kNoFile : STDIN_FILENO;
 }
 

@@ -168,22 +168,58 @@ const wchar_t* Win32Files::SystemName(const char* path) {
   return full - 4;
 }
 
-FileHandle Win32Files::OpenReadOnly(const char* path) {
+OpenStatus Win32Files::OpenReadOnly(const char* path, FileHandle* file) {
+  *file = kNoFile;
   // The judge's other processes may read, write, rename or delete the file
   // meanwhile; the checker only reads.
-  HANDLE file = CreateFileW(
+  HANDLE handle = CreateFileW(
       SystemName(path), GENERIC_READ,
       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return kNoFile;
-  BY_HANDLE_FILE_INFORMATION information;
-  if (GetFileType(file) == FILE_TYPE_DISK &&
-      (!GetFileInformationByHandle(file, &information) ||
-       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
-    CloseHandle(file);
-    return kNoFile;
+  if (handle == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    return error == ERROR_TOO_MANY_OPEN_FILES ||
+                   error == ERROR_NOT_ENOUGH_MEMORY ||
+                   error == ERROR_OUTOFMEMORY
+               ? OpenNoResources
+               : OpenFailed;
   }
-  return FromHandle(file);
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileType(handle) == FILE_TYPE_DISK) {
+    if (!GetFileInformationByHandle(handle, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      CloseHandle(handle);
+      return OpenFailed;
+    }
+    if (testFileCount_ < kIdentityCapacity) {
+      testFiles_[testFileCount_++] = {information.dwVolumeSerialNumber,
+                                      information.nFileIndexHigh,
+                                      information.nFileIndexLow};
+    }
+  }
+  *file = FromHandle(handle);
+  return OpenOk;
+}
+
+bool Win32Files::IsTestFile(const char* path) {
+  // Opened for no access with every sharing, it disturbs no other handle.
+  HANDLE handle = CreateFileW(
+      SystemName(path), 0,
+      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION information;
+  bool known = GetFileInformationByHandle(handle, &information) != 0;
+  CloseHandle(handle);
+  for (size_t i = 0; known && i < testFileCount_; ++i) {
+    const Identity& test = testFiles_[i];
+    if (test.volume == information.dwVolumeSerialNumber &&
+        test.indexHigh == information.nFileIndexHigh &&
+        test.indexLow == information.nFileIndexLow) {
+      return true;
+    }
+  }
+  return false;
 }
 
 ReadStatus Win32Files::Read(FileHandle file, char* buffer, size_t capacity,
@@ -219,6 +255,7 @@ void Win32Files::Close(FileHandle file) { CloseHandle(ToHandle(file)); }
 
 bool Win32Files::WriteResultFile(const char* path, const char* data,
                                  size_t length) {
+  if (IsTestFile(path)) return false;
   HANDLE file = CreateFileW(SystemName(path), GENERIC_WRITE, FILE_SHARE_READ,
                             nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                             nullptr);

@@ -62,7 +62,7 @@ class Win32Files final : public Files {
   explicit constexpr Win32Files(const Win32Process* process)
       : process_(process) {}
 
-  FileHandle OpenReadOnly(const char* path) override;
+  OpenStatus OpenReadOnly(const char* path, FileHandle* file) override;
   ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
                   size_t* length) override;
   bool Size(FileHandle file, int64_t* size) override;
@@ -73,6 +73,19 @@ class Win32Files final : public Files {
  private:
   // The name to give CreateFileW; a long one in its \\?\ form.
   const wchar_t* SystemName(const char* path);
+  // Whether the name leads to a file OpenReadOnly was asked for.
+  bool IsTestFile(const char* path);
+
+  // The files the checker reads, by volume and file index: the result file
+  // must never be one of them, whatever name leads there.
+  struct Identity {
+    DWORD volume;
+    DWORD indexHigh;
+    DWORD indexLow;
+  };
+  static constexpr size_t kIdentityCapacity = 8;
+  Identity testFiles_[kIdentityCapacity] = {};
+  size_t testFileCount_ = 0;
 
   const Win32Process* process_;
   wchar_t given_[32768] = {};
