@@ -51,9 +51,16 @@ class Win32PlatformTest : public ::testing::Test {
     process_->Open(line.c_str());
   }
 
+  // The handle, or kNoFile however the open failed.
+  FileHandle Open(const char* path) {
+    FileHandle file = kNoFile;
+    files_->OpenReadOnly(path, &file);
+    return file;
+  }
+
   // Everything Read delivers, or "(no file)".
   std::string ReadWhole(const char* path) {
-    FileHandle file = files_->OpenReadOnly(path);
+    FileHandle file = Open(path);
     if (file == kNoFile) return "(no file)";
     std::string bytes;
     char buffer[7];
@@ -114,7 +121,7 @@ TEST_F(Win32PlatformTest, DirectoriesAndMissingNamesDoNotOpen) {
   Start({(folder_ / L"folder").wstring(), (folder_ / L"missing").wstring(),
          (folder_ / L"no" / L"such").wstring(), L""});
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(files_->OpenReadOnly(process_->Argument(i)), kNoFile) << i;
+    EXPECT_EQ(Open(process_->Argument(i)), kNoFile) << i;
 }
 
 // The judge may still write, rename or delete a file the checker reads.
@@ -125,7 +132,7 @@ TEST_F(Win32PlatformTest, OpenFileStaysSharedWithTheJudge) {
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   Start({path});
-  FileHandle file = files_->OpenReadOnly(process_->Argument(0));
+  FileHandle file = Open(process_->Argument(0));
   ASSERT_NE(file, kNoFile);
   int64_t size = -1;
   EXPECT_TRUE(files_->Size(file, &size));
@@ -142,7 +149,7 @@ TEST_F(Win32PlatformTest, OpenFileStaysSharedWithTheJudge) {
 
 TEST_F(Win32PlatformTest, DeviceReadsAsEmpty) {
   Start({L"NUL"});
-  FileHandle file = files_->OpenReadOnly(process_->Argument(0));
+  FileHandle file = Open(process_->Argument(0));
   ASSERT_NE(file, kNoFile);
   int64_t size = -1;
   EXPECT_TRUE(files_->Size(file, &size));
@@ -159,6 +166,20 @@ TEST_F(Win32PlatformTest, ResultFileHoldsExactlyTheLastReport) {
   EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
   EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
   EXPECT_FALSE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
+}
+
+TEST_F(Win32PlatformTest, ResultFileThatIsATestFileIsRefusedUntouched) {
+  std::wstring answer = Make(L"answer.txt", "120");
+  std::wstring link = (folder_ / L"link.txt").wstring();
+  ASSERT_TRUE(CreateHardLinkW(link.c_str(), answer.c_str(), nullptr));
+  Start({answer, link});
+  FileHandle file = Open(process_->Argument(0));
+  ASSERT_NE(file, kNoFile);
+  // Still open, as it is while the checker reports.
+  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
+  files_->Close(file);
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "120");
 }
 
 TEST_F(Win32PlatformTest, OwnPathEndsWithTheProgramsFileName) {
