@@ -1,0 +1,82 @@
+# Installs the build into a scratch prefix and packs it as a Debian package,
+# then runs the installed check on the bundled example from each.
+# cmake -DBUILD=... -DSOURCE=... -DSCRATCH=... -P install_test.cmake
+
+set(programs check check-kattis check-cms check-ejudge solve gen)
+set(example ${SOURCE}/examples/accepted)
+
+function(expect_accepted check)
+  # Through a file: execute_process would drop the carriage return.
+  execute_process(
+    COMMAND ${check} ${example}/input.txt ${example}/output.txt ${example}/answer.txt
+    RESULT_VARIABLE status OUTPUT_FILE ${SCRATCH}/console)
+  file(READ ${SCRATCH}/console console HEX)
+  if(NOT status EQUAL 0 OR NOT console STREQUAL "6f6b20200d0a")  # "ok  \r\n"
+    message(FATAL_ERROR "${check} on the example: status ${status}, printed ${console} (hex)")
+  endif()
+endfunction()
+
+# The programs above at least, and a page for every program there.
+function(expect_installed root)
+  file(GLOB installed RELATIVE ${root}/bin ${root}/bin/*)
+  foreach(program ${programs} ${installed})
+    foreach(file bin/${program} share/man/man1/${program}.1)
+      if(NOT EXISTS ${root}/${file})
+        message(FATAL_ERROR "not installed: ${root}/${file}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${SCRATCH}/prefix
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+expect_installed(${SCRATCH}/prefix)
+expect_accepted(${SCRATCH}/prefix/bin/check)
+
+# Each page renders without a warning.
+find_program(GROFF groff)
+if(GROFF)
+  foreach(program ${programs})
+    execute_process(
+      COMMAND ${GROFF} -man -ww -z -Tutf8 ${SCRATCH}/prefix/share/man/man1/${program}.1
+      RESULT_VARIABLE status ERROR_VARIABLE warnings)
+    if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
+      message(FATAL_ERROR "manual page ${program}.1: ${warnings}")
+    endif()
+  endforeach()
+endif()
+
+find_program(DPKG_DEB dpkg-deb)
+if(NOT DPKG_DEB)
+  message(STATUS "no dpkg-deb: the Debian package is not tried")
+  return()
+endif()
+execute_process(COMMAND cpack -G DEB -B ${SCRATCH}/deb
+                WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE status OUTPUT_QUIET)
+file(GLOB package ${SCRATCH}/deb/*.deb)
+if(NOT status EQUAL 0 OR NOT package)
+  message(FATAL_ERROR "cpack -G DEB failed: ${status}")
+endif()
+foreach(field Package Version Maintainer Description)
+  execute_process(COMMAND ${DPKG_DEB} --field ${package} ${field}
+                  OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(value STREQUAL "")
+    message(FATAL_ERROR "the package has no ${field}")
+  endif()
+  set(deb_${field} "${value}")
+endforeach()
+if(NOT deb_Package STREQUAL "die-path-checker" OR NOT deb_Version STREQUAL "${VERSION}")
+  message(FATAL_ERROR "package ${deb_Package} ${deb_Version}, expected die-path-checker ${VERSION}")
+endif()
+# What dpkg -i would unpack, unpacked into a scratch root instead.
+execute_process(COMMAND ${DPKG_DEB} -x ${package} ${SCRATCH}/root RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb -x failed: ${status}")
+endif()
+expect_installed(${SCRATCH}/root/usr)
+expect_accepted(${SCRATCH}/root/usr/bin/check)
+file(REMOVE_RECURSE ${SCRATCH})
