@@ -12,6 +12,7 @@ namespace {
 constexpr size_t kLinesBeforeDifference = 3;
 constexpr size_t kShownLines = 24;
 constexpr size_t kShownLineBytes = 100;
+constexpr size_t kQuotedBytes = 400;
 
 void AppendEscaped(std::string& out, unsigned char byte) {
   switch (byte) {
@@ -121,6 +122,12 @@ std::string DescribeDifference(std::string_view expected, std::string_view actua
   ShowSide(out, "expected", expected, difference);
   ShowSide(out, "actual", actual, difference);
   return out;
+}
+
+std::string Quoted(std::string_view bytes) {
+  std::string shown = "\"" + Escaped(bytes.substr(0, kQuotedBytes)) + "\"";
+  if (bytes.size() > kQuotedBytes) shown += "... (" + std::to_string(bytes.size()) + " bytes)";
+  return shown;
 }
 
 }  // namespace e2e

@@ -14,6 +14,9 @@ std::string Escaped(std::string_view bytes);
 // difference marked and code page 866 text read out beside its escapes.
 std::string DescribeDifference(std::string_view expected, std::string_view actual);
 
+// Escaped and quoted, cut after a few hundred bytes with the full size said.
+std::string Quoted(std::string_view bytes);
+
 }  // namespace e2e
 
 #endif  // TESTS_E2E_RUNNER_BYTE_DIFF_H_
