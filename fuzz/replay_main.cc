@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
+
+#include "tools/whole_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -15,13 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Replay(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                          std::istreambuf_iterator<char>());
-  std::fprintf(stderr, "replay %s\n", path.string().c_str());
+// False when the input cannot be read: replaying nothing would pass it.
+bool Replay(const fs::path& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path.c_str(), &bytes)) {
+    std::fprintf(stderr, "fuzz_replay: cannot read %s\n", path.c_str());
+    return false;
+  }
+  std::fprintf(stderr, "replay %s\n", path.c_str());
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()),
                          bytes.size());
+  return true;
 }
 
 }  // namespace
@@ -33,11 +36,11 @@ int main(int argc, char** argv) {
     if (fs::is_directory(argv[i], error)) {
       for (const fs::directory_entry& entry : fs::directory_iterator(argv[i])) {
         if (!entry.is_regular_file()) continue;
-        Replay(entry.path());
+        if (!Replay(entry.path())) return 2;
         ++replayed;
       }
     } else if (fs::is_regular_file(argv[i], error)) {
-      Replay(argv[i]);
+      if (!Replay(argv[i])) return 2;
       ++replayed;
     } else {
       std::fprintf(stderr, "fuzz_replay: no such file or directory: %s\n",
