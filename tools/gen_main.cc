@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "die_path/check_die_path.h"
@@ -15,6 +14,7 @@
 #include "tools/case_files.h"
 #include "tools/case_generator.h"
 #include "tools/command_line.h"
+#include "tools/file_identity.h"
 #include "tools/jury_message.h"
 #include "tools/whole_file.h"
 
@@ -30,16 +30,6 @@ const ToolSyntax kSyntax = {
     "начало и конец, выгодные петли, путь в 999 клеток, грани на краях\n"
     "-32768..32767, длины у краёв этих пределов.",
     1, 2};
-
-// The same file under two names would keep only what was written last.
-bool SameFile(const char* first, const char* second) {
-  std::error_code error;
-  if (std::filesystem::equivalent(first, second, error)) return true;
-  std::filesystem::path a = std::filesystem::weakly_canonical(first, error);
-  if (error) return false;
-  std::filesystem::path b = std::filesystem::weakly_canonical(second, error);
-  return !error && a == b;
-}
 
 struct FileToWrite {
   std::string name;

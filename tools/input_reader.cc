@@ -1,38 +1,11 @@
 #include "tools/input_reader.h"
 
-#include <cstring>
-
-#include "framework/integer_syntax.h"
 #include "framework/reading_rules.h"
+#include "tools/token_cursor.h"
 
 namespace {
 
-class InputCursor {
- public:
-  explicit InputCursor(TextView file) : data_(file.data), end_(file.length) {
-    const void* eofMark = std::memchr(data_, EofMark, end_);
-    if (eofMark != nullptr)
-      end_ = static_cast<size_t>(static_cast<const char*>(eofMark) - data_);
-  }
-
-  bool AtEnd() const { return position_ == end_; }
-  char Take() { return data_[position_++]; }
-  void SkipBlanks() {
-    while (!AtEnd() && BlankChars.Contains(data_[position_])) ++position_;
-  }
-  TextView TakeToken() {
-    size_t start = position_;
-    while (!AtEnd() && !BlankChars.Contains(data_[position_])) ++position_;
-    return TextView(data_ + start, position_ - start);
-  }
-
- private:
-  const char* data_;
-  size_t end_;
-  size_t position_ = 0;
-};
-
-InputOutcome ReadCell(InputCursor& cursor, BoardCell* cell) {
+InputOutcome ReadCell(TokenCursor& cursor, BoardCell* cell) {
   char letter = 0;
   char digit = 0;
   if (!cursor.AtEnd()) letter = cursor.Take();
@@ -44,22 +17,22 @@ InputOutcome ReadCell(InputCursor& cursor, BoardCell* cell) {
   return InputOk;
 }
 
-InputOutcome ReadFaceNumber(InputCursor& cursor, int32_t* number) {
-  cursor.SkipBlanks();
-  if (cursor.AtEnd()) return InputNumberMissing;
-  TextView token = cursor.TakeToken();
-  if (token.length > kWordCapacity) return InputTokenTooLong;
-  int32_t value = 0;
-  if (!ParseLongint(token, &value)) return InputNotAnInteger;
-  if (!FitsInteger(value)) return InputNumberTooLarge;
-  *number = value;
-  return InputOk;
+InputOutcome ReadFaceNumber(TokenCursor& cursor, int32_t* number) {
+  TextView token;
+  switch (ReadNumber(cursor, number, &token)) {
+    case NumberOk: return InputOk;
+    case NumberMissing: return InputNumberMissing;
+    case NumberTokenTooLong: return InputTokenTooLong;
+    case NumberNotAnInteger: return InputNotAnInteger;
+    case NumberOutOfRange: return InputNumberTooLarge;
+  }
+  return InputNotAnInteger;
 }
 
 }  // namespace
 
 InputReading ReadCaseInput(TextView file, DieCase* test) {
-  InputCursor cursor(file);
+  TokenCursor cursor(file);
   InputReading reading;
   reading.outcome = ReadCell(cursor, &test->start);
   if (reading.outcome != InputOk) return reading;

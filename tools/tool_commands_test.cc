@@ -102,7 +102,7 @@ TEST_F(ToolCommandsTest, EveryToolSaysWhatIsWrongAndPrintsNothing) {
 }
 
 TEST_F(ToolCommandsTest, HelpGoesToStandardOutput) {
-  for (const char* tool : {SOLVE_PROGRAM, GEN_PROGRAM, VALIDATE_PROGRAM}) {
+  for (const char* tool : {SOLVE_PROGRAM, GEN_PROGRAM, VALIDATE_PROGRAM, EXPLAIN_PROGRAM}) {
     SCOPED_TRACE(tool);
     ChildOutcome run = Run({tool, "--help"});
     EXPECT_EQ(run.exitStatus, 0);
@@ -170,6 +170,43 @@ TEST_F(ToolCommandsTest, ValidateReadsStandardInputOrAFileAndSaysWhere) {
   EXPECT_TRUE(Contains(piped.standardError, "validate: -:2:18: ")) << piped.standardError;
   ChildOutcome pipedGood = Run({"/bin/sh", "-c", std::string("\"$0\" < \"$1\""), VALIDATE_PROGRAM, good});
   EXPECT_EQ(pipedGood.exitStatus, 42) << pipedGood.standardError;
+}
+
+TEST_F(ToolCommandsTest, ExplainEndsAsTheCheckerAndDrawsTheBoard) {
+  const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
+  const std::string answer = WriteInput("ans", "120\n");
+  const std::string picture = scratch_.File("board.svg");
+  struct Case {
+    std::string output;
+    int exitStatus;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"120\na1 b1 c1\n", 0, "проверка: ok\nкод выхода: 0\n"},
+      {"120\na1 b2 c1\n", 1, "проверка: WA Неверный ответ Кубик так не ходит!\nкод выхода: 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    const std::string output = WriteInput("out", c.output);
+    ChildOutcome checked = Run({CHECK_PROGRAM, input, output, answer});
+    ChildOutcome run = Run({EXPLAIN_PROGRAM, "--svg", picture, input, output, answer});
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.standardError;
+    EXPECT_EQ(run.exitStatus, checked.exitStatus);
+    EXPECT_EQ(run.standardOutput.substr(0, c.report.size()), c.report);
+    EXPECT_TRUE(Contains(run.standardOutput, "\nпочему: ")) << run.standardOutput;
+    // Well-formed XML and a picture a renderer takes, where the tools are.
+    for (std::vector<std::string> reader :
+         {std::vector<std::string>{"/usr/bin/xmllint", "--noout", picture},
+          std::vector<std::string>{"/usr/bin/rsvg-convert", "-o", scratch_.File("board.png"),
+                                   picture}}) {
+      if (!std::filesystem::exists(reader[0])) continue;
+      ChildOutcome read = Run(reader);
+      EXPECT_EQ(read.exitStatus, 0) << reader[0] << ": " << read.standardError;
+    }
+  }
+  ChildOutcome refused = Run({EXPLAIN_PROGRAM, "--svg", answer, input, scratch_.File("out"), answer});
+  EXPECT_EQ(refused.exitStatus, 2);
+  EXPECT_EQ(Contents(answer), "120\n") << "a test file must never change";
 }
 
 }  // namespace

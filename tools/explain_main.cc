@@ -1,0 +1,105 @@
+// explain [--trace] [--svg FILE] INPUT OUTPUT ANSWER
+// The checker's verdict on a contestant's output, run in this process, and
+// then why, for the jury and for an appeal. The exit status is the
+// checker's.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "tools/checker_in_process.h"
+#include "tools/command_line.h"
+#include "tools/file_identity.h"
+#include "tools/jury_message.h"
+#include "tools/path_analysis.h"
+#include "tools/path_picture.h"
+#include "tools/whole_file.h"
+
+namespace {
+
+const ToolSyntax kSyntax = {
+    "explain", "ВХОДНОЙ_ФАЙЛ ВЫХОД_УЧАСТНИКА ОТВЕТ_ЖЮРИ",
+    "Вердикт самой проверки на этих файлах и почему он такой. Код выхода —\n"
+    "код проверки.",
+    3, 3};
+
+void AppendUtf8(std::string& text, uint32_t code) {
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (code < 0x800) {
+    text += static_cast<char>(0xC0 | (code >> 6));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | (code >> 12));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The checker's report line, from code page 866, without its line end.
+std::string ReportLine(const std::string& console) {
+  std::string text;
+  for (char byte : console) {
+    uint32_t code = static_cast<uint32_t>(platform::WideFromCp866(byte));
+    // The line end stays out; the report holds no other control byte.
+    if (code < 32) continue;
+    AppendUtf8(text, code);
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool trace = false;
+  const char* pictureName = nullptr;
+  const ToolOption options[] = {
+      {.name = "--trace", .valueName = nullptr,
+       .help = "ориентация кубика и засчитанная грань в каждой клетке", .given = &trace},
+      {.name = "--svg", .valueName = "FILE",
+       .help = "записать в FILE рисунок доски с путём (SVG)", .text = &pictureName},
+  };
+  ParsedCommandLine parsed = ParseCommandLine(kSyntax, options, argc, argv);
+  int status = 0;
+  if (!ProceedWith(kSyntax, parsed, &status)) return status;
+  if (pictureName != nullptr) {
+    for (const char* name : parsed.arguments) {
+      if (SameFile(pictureName, name)) {
+        Complain(kSyntax.tool, std::string("--svg ") + pictureName +
+                                   ": это один из файлов теста, его менять нельзя");
+        return kStatusUsage;
+      }
+    }
+  }
+
+  const CheckFiles files =
+      LoadCheckFiles(parsed.arguments[0], parsed.arguments[1], parsed.arguments[2]);
+  const CheckerVerdict verdict = RunCheckerOn(files);
+  const PathAnalysis analysis = AnalysePath(files);
+  const std::string report = ReportLine(verdict.console);
+
+  std::string text = "проверка: " + report + "\nкод выхода: " +
+                     std::to_string(verdict.exitStatus) + "\n";
+  if (AgreesWith(analysis, verdict)) {
+    for (const std::string& line : ExplainFinding(analysis, files))
+      text += "почему: " + line + "\n";
+  } else {
+    // Never a second judgement: without agreement only the verdict stands.
+    text += "почему: разбор не совпал с проверкой; верен вердикт проверки\n";
+  }
+  if (trace) {
+    for (const std::string& line : TraceLines(analysis)) text += "  " + line + "\n";
+  }
+  Print(text);
+  std::fflush(stdout);
+
+  // The status stays the checker's even then; the complaint says it.
+  if (pictureName != nullptr &&
+      !WriteWholeFile(pictureName, PathPicture(analysis, report)))
+    Complain(kSyntax.tool, std::string(pictureName) + ": не удалось записать рисунок");
+  return verdict.exitStatus;
+}

@@ -1,0 +1,307 @@
+#include "tools/path_analysis.h"
+
+#include <cstdlib>
+
+#include "die_path/check_die_path.h"
+#include "die_path/die_tables.h"
+#include "die_path/verdict_messages.h"
+#include "framework/messages.h"
+#include "framework/reading_rules.h"
+
+namespace {
+
+constexpr int kInput = 0;
+constexpr int kOutput = 1;
+constexpr int kAnswer = 2;
+
+FilePlace PlaceOf(const std::string& file, size_t offset) {
+  FilePlace place;
+  for (size_t i = 0; i < offset && i < file.size(); ++i) {
+    if (file[i] == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else {
+      ++place.column;
+    }
+  }
+  return place;
+}
+
+// Reads one of the two lengths; false when the check ends there.
+bool ReadLength(const std::string& file, TokenCursor& cursor, int32_t* value,
+                PathAnalysis* analysis) {
+  TextView token;
+  cursor.SkipBlanks();
+  const size_t start = cursor.position();
+  analysis->numberFault = ReadNumber(cursor, value, &token);
+  if (analysis->numberFault == NumberOk) return true;
+  analysis->token.assign(token.data, token.length);
+  analysis->place = PlaceOf(file, start);
+  return false;
+}
+
+bool IsCellToken(TextView token) {
+  return token.length == 2 && token.data[0] >= 'a' && token.data[0] <= 'z' &&
+         token.data[1] >= '1' && token.data[1] <= '9';
+}
+
+void ReadPath(const std::string& file, TokenCursor& cursor, PathAnalysis* analysis) {
+  for (;;) {
+    cursor.SkipBlanks();
+    if (cursor.AtEnd()) return;
+    const size_t start = cursor.position();
+    // Counted before the token is read, as the check counts.
+    if (analysis->cells.size() == static_cast<size_t>(kMaxPathCells)) {
+      analysis->finding = FindingTooManyCells;
+      analysis->place = PlaceOf(file, start);
+      return;
+    }
+    TextView token = cursor.TakeToken();
+    if (token.length > kWordCapacity || !IsCellToken(token)) {
+      analysis->finding =
+          token.length > kWordCapacity ? FindingCellTooLong : FindingNotACell;
+      analysis->token.assign(token.data, std::min(token.length, kWordCapacity));
+      analysis->place = PlaceOf(file, start);
+      return;
+    }
+    analysis->cells.push_back(BoardCell{token.data[0] - 'a' + 1, token.data[1] - '0'});
+  }
+}
+
+int32_t DirectionBetween(BoardCell from, BoardCell to) {
+  for (int32_t d = 1; d <= kDirectionCount; ++d)
+    if (to.letter - from.letter == letterStep[d] && to.digit - from.digit == digitStep[d])
+      return d;
+  return 0;
+}
+
+CellVisit VisitOf(const DieCase& test, BoardCell cell, int32_t orientation, int64_t before) {
+  CellVisit visit;
+  visit.cell = cell;
+  visit.orientation = orientation;
+  visit.face = dieTables.ScoredFace(orientation);
+  visit.scored = test.faceNumbers[visit.face - 1];
+  visit.total = before + visit.scored;
+  return visit;
+}
+
+void Replay(PathAnalysis* analysis) {
+  const DieCase& test = analysis->test;
+  int32_t orientation = kStartOrientation;
+  analysis->visits.push_back(VisitOf(test, analysis->cells[0], orientation, 0));
+  for (size_t k = 1; k < analysis->cells.size(); ++k) {
+    int32_t direction = DirectionBetween(analysis->cells[k - 1], analysis->cells[k]);
+    if (direction == 0) {
+      analysis->finding = FindingIllegalStep;
+      analysis->failingStep = static_cast<int32_t>(k);
+      break;
+    }
+    orientation = dieTables.transitions[direction][orientation];
+    analysis->visits.push_back(
+        VisitOf(test, analysis->cells[k], orientation, analysis->visits.back().total));
+  }
+  analysis->realLength = analysis->visits.back().total;
+}
+
+std::string Quoted(const std::string& text) {
+  std::string shown;
+  // Control bytes would reach the terminal as they are.
+  for (char c : text) shown += static_cast<unsigned char>(c) < 32 ? '?' : c;
+  return "«" + shown + "»";
+}
+
+std::string At(const FilePlace& place) {
+  return "строка " + std::to_string(place.line) + ", позиция " +
+         std::to_string(place.column);
+}
+
+std::string LengthFault(const PathAnalysis& analysis, const std::string& what) {
+  switch (analysis.numberFault) {
+    case NumberOk: break;
+    case NumberMissing: return what + ": файл кончился, числа нет";
+    case NumberTokenTooLong:
+      return what + ", " + At(analysis.place) + ": слово длиннее " +
+             std::to_string(kWordCapacity) + " символов";
+    case NumberNotAnInteger:
+      return what + ", " + At(analysis.place) + ": " +
+             Quoted(analysis.token) + " — не целое число";
+    case NumberOutOfRange:
+      return what + ", " + At(analysis.place) + ": " +
+             Quoted(analysis.token) + " вне пределов " + std::to_string(kIntegerLowest) +
+             ".." + std::to_string(kIntegerHighest);
+  }
+  return what;
+}
+
+}  // namespace
+
+std::string CellName(BoardCell cell) {
+  return std::string(1, static_cast<char>('a' + cell.letter - 1)) +
+         static_cast<char>('0' + cell.digit);
+}
+
+PathAnalysis AnalysePath(const CheckFiles& files) {
+  PathAnalysis analysis;
+  if (!files.contents[kOutput].has_value()) {
+    analysis.finding = FindingOutputMissing;
+    return analysis;
+  }
+  const std::string& output = *files.contents[kOutput];
+  const std::string noFile;
+  const std::string& answer = files.contents[kAnswer].value_or(noFile);
+  const std::string& input = files.contents[kInput].value_or(noFile);
+
+  TokenCursor outputCursor(TextView(output.data(), output.size()));
+  if (!ReadLength(output, outputCursor, &analysis.claimed, &analysis)) {
+    analysis.finding = FindingClaimUnreadable;
+    return analysis;
+  }
+  TokenCursor answerCursor(TextView(answer.data(), answer.size()));
+  if (!ReadLength(answer, answerCursor, &analysis.jury, &analysis)) {
+    analysis.finding = FindingAnswerUnreadable;
+    return analysis;
+  }
+  if (analysis.claimed > analysis.jury) {
+    analysis.finding = FindingClaimAboveJury;
+    return analysis;
+  }
+  ReadPath(output, outputCursor, &analysis);
+  if (analysis.finding != FindingAccepted) return analysis;
+  if (analysis.cells.size() < 2) {
+    analysis.finding = FindingTooFewCells;
+    return analysis;
+  }
+  analysis.inputReading = ReadCaseInput(TextView(input.data(), input.size()), &analysis.test);
+  if (analysis.inputReading.outcome != InputOk) {
+    analysis.finding = FindingInputUnreadable;
+    return analysis;
+  }
+  analysis.inputRead = true;
+  if (!(analysis.cells.front() == analysis.test.start) ||
+      !(analysis.cells.back() == analysis.test.end)) {
+    analysis.finding = FindingWrongEnds;
+    return analysis;
+  }
+  Replay(&analysis);
+  if (analysis.finding != FindingAccepted) return analysis;
+  if (analysis.realLength != analysis.claimed)
+    analysis.finding = FindingWrongSum;
+  else if (analysis.realLength < analysis.jury)
+    analysis.finding = FindingBelowJury;
+  return analysis;
+}
+
+bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& verdict) {
+  struct Expected {
+    int exitStatus;
+    TextView comment;  // empty: the stream's own message, not the check's
+  };
+  Expected expected{0, TextView()};
+  switch (analysis.finding) {
+    case FindingAccepted: expected = {0, TextView()}; break;
+    case FindingOutputMissing: expected = {2, messages::kMissingFile}; break;
+    case FindingClaimUnreadable: expected = {2, TextView()}; break;
+    case FindingAnswerUnreadable: expected = {5, TextView()}; break;
+    case FindingClaimAboveJury: expected = {1, messages::kPathTooLong}; break;
+    case FindingTooManyCells: expected = {1, messages::kPathTooLong}; break;
+    case FindingCellTooLong: expected = {2, messages::kWordTooLong}; break;
+    case FindingNotACell: expected = {2, messages::kBadOutputFormat}; break;
+    case FindingTooFewCells: expected = {1, messages::kPathTooShort}; break;
+    case FindingInputUnreadable: expected = {5, TextView()}; break;
+    case FindingWrongEnds: expected = {1, messages::kWrongEnds}; break;
+    case FindingIllegalStep: expected = {1, messages::kIllegalStep}; break;
+    case FindingWrongSum: expected = {1, messages::kSumIsNotTheLength}; break;
+    case FindingBelowJury: expected = {5, messages::kShorterThanJury}; break;
+  }
+  if (verdict.exitStatus != expected.exitStatus) return false;
+  if (expected.comment.length == 0) return true;
+  return verdict.console.find(std::string(expected.comment.data,
+                                          expected.comment.length)) != std::string::npos;
+}
+
+std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
+                                        const CheckFiles& files) {
+  const std::string claimed = std::to_string(analysis.claimed);
+  const std::string jury = std::to_string(analysis.jury);
+  const std::string cells = std::to_string(analysis.cells.size());
+  switch (analysis.finding) {
+    case FindingAccepted:
+      return {"путь из " + cells + " клеток, его длина " +
+              std::to_string(analysis.realLength) +
+              " равна заявленной и ответу жюри"};
+    case FindingOutputMissing:
+      return {"файла участника " + Quoted(files.names[kOutput]) +
+              " нет, или его не прочесть"};
+    case FindingClaimUnreadable:
+      return {LengthFault(analysis, "заявленная длина, первое число файла участника")};
+    case FindingAnswerUnreadable:
+      return {LengthFault(analysis, "длина в ответе жюри " + Quoted(files.names[kAnswer])),
+              "неисправен ответ жюри, а не решение"};
+    case FindingClaimAboveJury:
+      return {"заявлена длина " + claimed + ", а у жюри " + jury +
+              ": заявленная больше, путь уже не читается"};
+    case FindingTooManyCells:
+      return {"в пути больше " + std::to_string(kMaxPathCells) + " клеток: клетка " +
+              std::to_string(kMaxPathCells + 1) + " начинается: " + At(analysis.place)};
+    case FindingCellTooLong:
+      return {"клетка " + std::to_string(analysis.cells.size() + 1) + ", " + At(analysis.place) +
+              ": слово длиннее " + std::to_string(kWordCapacity) + " символов"};
+    case FindingNotACell:
+      return {"клетка " + std::to_string(analysis.cells.size() + 1) + ", " + At(analysis.place) +
+              ": " + Quoted(analysis.token) +
+              " — не клетка: нужны буква a–z и цифра 1–9, ровно два символа"};
+    case FindingTooFewCells:
+      return {"в пути " + cells + " клеток, а нужно хотя бы 2"};
+    case FindingInputUnreadable:
+      return {"входной файл " + Quoted(files.names[kInput]) + ": " +
+                  DescribeInputFault(analysis.inputReading),
+              "неисправен тест, а не решение"};
+    case FindingWrongEnds: {
+      std::vector<std::string> lines;
+      if (!(analysis.cells.front() == analysis.test.start))
+        lines.push_back("путь начинается в " + CellName(analysis.cells.front()) +
+                        ", а начало теста — " + CellName(analysis.test.start));
+      if (!(analysis.cells.back() == analysis.test.end))
+        lines.push_back("путь кончается в " + CellName(analysis.cells.back()) +
+                        ", а конец теста — " + CellName(analysis.test.end));
+      return lines;
+    }
+    case FindingIllegalStep: {
+      const size_t k = static_cast<size_t>(analysis.failingStep);
+      const BoardCell from = analysis.cells[k - 1];
+      const BoardCell to = analysis.cells[k];
+      const int32_t letters = std::abs(to.letter - from.letter);
+      const int32_t digits = std::abs(to.digit - from.digit);
+      const char* why = letters == 0 && digits == 0 ? "та же клетка"
+                        : letters > 0 && digits > 0 ? "по диагонали"
+                                                    : "через клетку";
+      return {"шаг " + std::to_string(k) + ", из клетки " + std::to_string(k) + " (" +
+              CellName(from) + ") в клетку " + std::to_string(k + 1) + " (" +
+              CellName(to) + "): " + why + ", кубик катится только на соседнюю по стороне"};
+    }
+    case FindingWrongSum:
+      return {"настоящая длина пути " + std::to_string(analysis.realLength) +
+              ", а заявлена " + claimed + " (ответ жюри " + jury + ")"};
+    case FindingBelowJury:
+      return {"путь верен, и его длина " + std::to_string(analysis.realLength) +
+                  " меньше ответа жюри " + jury,
+              "ошибся ответ жюри: он должен быть наименьшей длиной"};
+  }
+  return {};
+}
+
+std::vector<std::string> TraceLines(const PathAnalysis& analysis) {
+  std::vector<std::string> lines;
+  for (size_t k = 0; k < analysis.visits.size(); ++k) {
+    const CellVisit& visit = analysis.visits[k];
+    std::string faces;
+    for (int32_t position = 1; position <= 6; ++position)
+      faces += (position > 1 ? " " : "") +
+               std::to_string(dieTables.orientations[visit.orientation].FaceAt(position));
+    lines.push_back(std::to_string(k + 1) + " " + CellName(visit.cell) + ": ориентация " +
+                    std::to_string(visit.orientation) + " (грани по позициям " + faces +
+                    "), засчитана грань " + std::to_string(visit.face) + " = " +
+                    std::to_string(visit.scored) + ", сумма " + std::to_string(visit.total));
+  }
+  return lines;
+}

@@ -1,0 +1,80 @@
+#ifndef TOOLS_PATH_ANALYSIS_H_
+#define TOOLS_PATH_ANALYSIS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/checker_in_process.h"
+#include "tools/die_case.h"
+#include "tools/input_reader.h"
+#include "tools/token_cursor.h"
+
+// The check's steps retraced over the three files, to say why the checker
+// gave its verdict: which step ended the check, and what it looked at.
+// Only explain uses it, and only beside the checker's own verdict.
+enum Finding : uint8_t {
+  FindingAccepted,
+  FindingOutputMissing,
+  FindingClaimUnreadable,
+  FindingAnswerUnreadable,
+  FindingClaimAboveJury,
+  FindingTooManyCells,
+  FindingCellTooLong,
+  FindingNotACell,
+  FindingTooFewCells,
+  FindingInputUnreadable,
+  FindingWrongEnds,
+  FindingIllegalStep,
+  FindingWrongSum,
+  FindingBelowJury,
+};
+
+// A place in a file, both from 1.
+struct FilePlace {
+  size_t line = 1;
+  size_t column = 1;
+};
+
+struct CellVisit {
+  BoardCell cell;
+  int32_t orientation = 0;
+  int32_t face = 0;     // the face at the scored position
+  int32_t scored = 0;   // its number
+  int64_t total = 0;    // the length so far
+};
+
+struct PathAnalysis {
+  Finding finding = FindingAccepted;
+  int32_t claimed = 0;
+  int32_t jury = 0;
+  // The token that ended the reading, and where it begins.
+  std::string token;
+  FilePlace place;
+  NumberReading numberFault = NumberOk;  // for an unreadable length
+  std::vector<BoardCell> cells;  // the path as far as it was read
+  bool inputRead = false;  // then test holds it
+  InputReading inputReading;
+  DieCase test;
+  std::vector<CellVisit> visits;  // the replay, up to the failing step
+  int32_t failingStep = 0;        // from cell k to cell k + 1
+  int64_t realLength = 0;
+};
+
+PathAnalysis AnalysePath(const CheckFiles& files);
+
+// Whether the checker ended as the analysis says it must: the same exit
+// status, and the check's own comment where the step has one.
+bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& verdict);
+
+// Why, a line each, in UTF-8.
+std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
+                                        const CheckFiles& files);
+
+// The die at each cell of the replay.
+std::vector<std::string> TraceLines(const PathAnalysis& analysis);
+
+std::string CellName(BoardCell cell);
+
+#endif  // TOOLS_PATH_ANALYSIS_H_

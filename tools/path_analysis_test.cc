@@ -1,0 +1,157 @@
+#include "tools/path_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_case.h"
+#include "tools/case_files.h"
+#include "tools/case_generator.h"
+#include "tools/seeded_random.h"
+#include "tools/whole_file.h"
+
+namespace {
+
+CheckFiles FilesOf(const std::string& input, const std::string& output,
+                   const std::string& answer) {
+  CheckFiles files;
+  const std::string* contents[3] = {&input, &output, &answer};
+  const char* names[3] = {"input.txt", "output.txt", "answer.txt"};
+  for (int i = 0; i < 3; ++i) {
+    files.names[i] = names[i];
+    files.contents[i] = *contents[i];
+  }
+  return files;
+}
+
+testing::AssertionResult Agrees(const CheckFiles& files) {
+  const CheckerVerdict verdict = RunCheckerOn(files);
+  const PathAnalysis analysis = AnalysePath(files);
+  if (AgreesWith(analysis, verdict)) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "finding " << int{analysis.finding} << ", checker's exit status "
+         << verdict.exitStatus;
+}
+
+struct Explained {
+  const char* label;
+  std::string input;
+  std::string output;
+  std::string answer;
+  Finding finding;
+  std::vector<std::string> why;
+};
+
+const std::string kInput = "a1 c1\n10 20 30 40 50 60\n";
+
+TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
+  const Explained cases[] = {
+      {"accepted", kInput, "120\na1 b1 c1\n", "120", FindingAccepted,
+       {"путь из 3 клеток, его длина 120 равна заявленной и ответу жюри"}},
+      {"claim unreadable", kInput, "\n\n  12x a1", "120", FindingClaimUnreadable,
+       {"заявленная длина, первое число файла участника, строка 3, позиция 3: «12x» — не "
+        "целое число"}},
+      {"answer empty", kInput, "120 a1 b1 c1", "", FindingAnswerUnreadable,
+       {"длина в ответе жюри «answer.txt»: файл кончился, числа нет",
+        "неисправен ответ жюри, а не решение"}},
+      {"claim above the jury's", kInput, "130 zz", "120", FindingClaimAboveJury,
+       {"заявлена длина 130, а у жюри 120: заявленная больше, путь уже не читается"}},
+      {"not a cell", kInput, "120\na1 b1\nc0", "120", FindingNotACell,
+       {"клетка 3, строка 3, позиция 1: «c0» — не клетка: нужны буква a–z и цифра 1–9, "
+        "ровно два символа"}},
+      {"one cell", kInput, "50 a1", "120", FindingTooFewCells,
+       {"в пути 1 клеток, а нужно хотя бы 2"}},
+      {"input broken", "a1 c1 10 20", "120 a1 b1 c1", "120", FindingInputUnreadable,
+       {"входной файл «input.txt»: число грани 3: файл кончился раньше числа",
+        "неисправен тест, а не решение"}},
+      {"both ends wrong", kInput, "120 b1 c1 c2", "120", FindingWrongEnds,
+       {"путь начинается в b1, а начало теста — a1",
+        "путь кончается в c2, а конец теста — c1"}},
+      {"diagonal step", kInput, "120 a1 b2 c1", "120", FindingIllegalStep,
+       {"шаг 1, из клетки 1 (a1) в клетку 2 (b2): по диагонали, кубик катится только на "
+        "соседнюю по стороне"}},
+      {"same cell twice", kInput, "120 a1 b1 b1 c1", "120", FindingIllegalStep,
+       {"шаг 2, из клетки 2 (b1) в клетку 3 (b1): та же клетка, кубик катится только на "
+        "соседнюю по стороне"}},
+      {"wrong sum", kInput, "110 a1 b1 c1", "120", FindingWrongSum,
+       {"настоящая длина пути 120, а заявлена 110 (ответ жюри 120)"}},
+      {"below the jury's", kInput, "120 a1 b1 c1", "130", FindingBelowJury,
+       {"путь верен, и его длина 120 меньше ответа жюри 130",
+        "ошибся ответ жюри: он должен быть наименьшей длиной"}},
+  };
+  for (const Explained& c : cases) {
+    SCOPED_TRACE(c.label);
+    const CheckFiles files = FilesOf(c.input, c.output, c.answer);
+    const PathAnalysis analysis = AnalysePath(files);
+    EXPECT_EQ(int{analysis.finding}, int{c.finding});
+    EXPECT_EQ(ExplainFinding(analysis, files), c.why);
+    EXPECT_TRUE(Agrees(files));
+  }
+}
+
+TEST(PathAnalysisTest, TracesTheDieAtEveryCell) {
+  const PathAnalysis analysis = AnalysePath(FilesOf(kInput, "120 a1 b1 c1", "120"));
+  const std::vector<std::string> expected = {
+      "1 a1: ориентация 1 (грани по позициям 1 2 3 4 5 6), засчитана грань 5 = 50, сумма 50",
+      "2 b1: ориентация 4 (грани по позициям 1 2 6 3 4 5), засчитана грань 4 = 40, сумма 90",
+      "3 c1: ориентация 3 (грани по позициям 1 2 5 6 3 4), засчитана грань 3 = 30, сумма 120",
+  };
+  EXPECT_EQ(TraceLines(analysis), expected);
+}
+
+TEST(PathAnalysisTest, AgreesWithTheCheckerOnTheFuzzCorpus) {
+  int32_t compared = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(FUZZ_CORPUS)) {
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(entry.path().c_str(), &bytes));
+    const FuzzCase fuzzCase =
+        ReadFuzzCase(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    // explain reads whole files named by three arguments; faults of the
+    // platform itself are not what it explains.
+    if (fuzzCase.argumentCount != 3 || fuzzCase.answerSizeFails) continue;
+    bool readFails = false;
+    for (bool fails : fuzzCase.readFails) readFails = readFails || fails;
+    if (readFails) continue;
+    CheckFiles files;
+    for (int i = 0; i < FuzzCase::kFileCount; ++i) {
+      files.names[i] = FuzzFileName(i);
+      if (!fuzzCase.missing[i]) files.contents[i] = fuzzCase.fileBytes[i];
+    }
+    SCOPED_TRACE(entry.path().filename().string());
+    EXPECT_TRUE(Agrees(files));
+    ++compared;
+  }
+  EXPECT_GT(compared, 50);
+}
+
+// A solved test, then its output or answer spoiled in one random way.
+TEST(PathAnalysisTest, AgreesWithTheCheckerOnRandomCases) {
+  SeededRandom random(99);
+  for (int32_t round = 0; round < 400; ++round) {
+    GeneratorSettings settings{static_cast<uint64_t>(round), {3, 3}, 0, 20};
+    DieCase test;
+    DiePath solution;
+    if (GenerateCase(settings, &test, &solution) != GenerateMade) continue;
+    std::string input = FormatCaseInput(test);
+    std::string output = FormatContestantOutput(solution);
+    std::string answer = FormatAnswer(solution.length);
+    const int64_t spoil = random.Between(0, 7);
+    const size_t at = static_cast<size_t>(random.Between(0, static_cast<int64_t>(output.size()) - 1));
+    switch (spoil) {
+      case 0: break;
+      case 1: answer = FormatAnswer(solution.length + random.Between(-2, 2)); break;
+      case 2: output[at] = static_cast<char>(random.Between(0, 255)); break;
+      case 3: output.erase(at, 1); break;
+      case 4: output.insert(at, " a1 "); break;
+      case 5: output.insert(at, std::string(1, static_cast<char>('a' + random.Between(0, 26)))); break;
+      case 6: input.erase(static_cast<size_t>(random.Between(0, static_cast<int64_t>(input.size()) - 1)), 1); break;
+      case 7: output = std::to_string(solution.length) + "\n" + output; break;
+    }
+    SCOPED_TRACE(testing::Message() << "round " << round << "\n" << input << output << answer);
+    ASSERT_TRUE(Agrees(FilesOf(input, output, answer)));
+  }
+}
+
+}  // namespace
