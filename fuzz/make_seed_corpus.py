@@ -3,8 +3,11 @@
 
 One seed per verdict or fault the checker knows, each as small as it can be,
 so the fuzzer starts from every branch. Run it again after changing a seed.
+
+Usage: make_seed_corpus.py [DIR]   (DIR instead of fuzz/corpus/, for a merge)
 """
 import pathlib
+import sys
 
 CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
 SEP = "~~~\n"
@@ -95,10 +98,11 @@ SEEDS = {
 
 
 def main():
-    CORPUS.mkdir(exist_ok=True)
+    corpus = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else CORPUS
+    corpus.mkdir(exist_ok=True)
     for name, text in SEEDS.items():
-        (CORPUS / name).write_bytes(text.encode("latin-1"))
-    print(f"{len(SEEDS)} seeds written to {CORPUS}")
+        (corpus / name).write_bytes(text.encode("latin-1"))
+    print(f"{len(SEEDS)} seeds written to {corpus}")
 
 
 if __name__ == "__main__":
