@@ -6,15 +6,14 @@
 
 #include <string>
 
-#include "die_path/run_checker.h"
 #include "framework/reading_rules.h"
 #include "framework/text.h"
-#include "platform/memory_platform.h"
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
-#include "tools/seeded_random.h"
-#include "tools/case_generator.h"
 #include "tools/case_files.h"
+#include "tools/case_generator.h"
+#include "tools/checker_in_process.h"
+#include "tools/seeded_random.h"
 #include "tools/whole_file.h"
 
 namespace {
@@ -42,21 +41,16 @@ constexpr FaceRange kFaceRanges[] = {
 
 std::string Text(TextView view) { return std::string(view.data, view.length); }
 
-struct Verdict {
-  int exitStatus;
-  std::string console;
-};
-
-Verdict JudgeInProcess(const std::string& input, const std::string& output,
-                       const std::string& answer) {
-  platform::MemoryPlatform machine;
-  machine.files["input.txt"].bytes = input;
-  machine.files["output.txt"].bytes = output;
-  machine.files["answer.txt"].bytes = answer;
-  machine.arguments = {"input.txt", "output.txt", "answer.txt"};
-  machine.Install();
-  int status = machine.Run(RunChecker);
-  return {status, machine.consoleText};
+CheckerVerdict JudgeInProcess(const std::string& input, const std::string& output,
+                              const std::string& answer) {
+  CheckFiles files;
+  const std::string* contents[CheckFiles::kCount] = {&input, &output, &answer};
+  const char* names[CheckFiles::kCount] = {"input.txt", "output.txt", "answer.txt"};
+  for (int i = 0; i < CheckFiles::kCount; ++i) {
+    files.names[i] = names[i];
+    files.contents[i] = *contents[i];
+  }
+  return RunCheckerOn(files);
 }
 
 // The round's test and the solver's path, when the generator made one.
@@ -99,7 +93,7 @@ TEST_P(CheckerAgreementTest, CheckerJudgesSolvedTestsAsTheSolverSays) {
       const int64_t answer = length + judgement.answerOffset;
       // An answer the checker could not read tells nothing about the path.
       if (!FitsInteger(answer)) continue;
-      Verdict verdict = JudgeInProcess(input, output, FormatAnswer(answer));
+      CheckerVerdict verdict = JudgeInProcess(input, output, FormatAnswer(answer));
       EXPECT_EQ(verdict.exitStatus, judgement.exitStatus) << "answer " << answer;
       EXPECT_EQ(verdict.console, Text(judgement.console)) << "answer " << answer;
       ++judged;
