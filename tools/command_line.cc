@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "checker_version.h"
 #include "tools/jury_message.h"
 
 namespace {
@@ -82,6 +83,11 @@ ParsedCommandLine ParseCommandLine(const ToolSyntax& syntax,
       parsed.message = Usage(syntax, options);
       return parsed;
     }
+    if (std::strcmp(argument, "--version") == 0) {
+      parsed.outcome = ParseVersion;
+      parsed.message = std::string(syntax.tool) + " " + CHECKER_VERSION + "\n";
+      return parsed;
+    }
     const char* value = nullptr;
     const ToolOption* option = FindOption(options, argument, &value);
     if (option == nullptr)
@@ -131,6 +137,7 @@ std::string Usage(const ToolSyntax& syntax, std::span<const ToolOption> options)
                                           : std::string()),
          option.help);
   line("--help", "эта справка");
+  line("--version", "номер выпуска");
   return text;
 }
 
@@ -140,6 +147,7 @@ bool ProceedWith(const ToolSyntax& syntax, const ParsedCommandLine& parsed,
     case ParseRun:
       return true;
     case ParseHelp:
+    case ParseVersion:
       std::fwrite(parsed.message.data(), 1, parsed.message.size(), stdout);
       *status = std::fflush(stdout) == 0 ? 0 : 1;
       return false;

@@ -34,13 +34,15 @@ struct ToolSyntax {
 enum ParseOutcome : uint8_t {
   ParseRun,
   ParseHelp,
+  ParseVersion,
   ParseRefused,
 };
 
 struct ParsedCommandLine {
   ParseOutcome outcome = ParseRun;
   std::vector<const char*> arguments;
-  // The usage for ParseHelp; why the command line is refused for ParseRefused.
+  // What to print for ParseHelp and ParseVersion; why the command line is
+  // refused for ParseRefused.
   std::string message;
 };
 

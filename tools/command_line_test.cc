@@ -108,7 +108,8 @@ TEST(CommandLineTest, HelpListsEveryOption) {
             "Что делает.\n"
             "параметры:\n"
             "  --seed S            зерно\n"
-            "  --help              эта справка\n");
+            "  --help              эта справка\n"
+            "  --version           номер выпуска\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checker_version.h"
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
 #include "tools/whole_file.h"
@@ -101,13 +102,17 @@ TEST_F(ToolCommandsTest, EveryToolSaysWhatIsWrongAndPrintsNothing) {
     EXPECT_FALSE(std::filesystem::exists(unwritten)) << unwritten;
 }
 
-TEST_F(ToolCommandsTest, HelpGoesToStandardOutput) {
+TEST_F(ToolCommandsTest, HelpAndVersionGoToStandardOutput) {
   for (const char* tool : {SOLVE_PROGRAM, GEN_PROGRAM, VALIDATE_PROGRAM, EXPLAIN_PROGRAM}) {
     SCOPED_TRACE(tool);
     ChildOutcome run = Run({tool, "--help"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(Contains(run.standardOutput, "использование: ")) << run.standardOutput;
     EXPECT_EQ(run.standardError, "");
+    ChildOutcome version = Run({tool, "--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.standardOutput,
+              std::filesystem::path(tool).filename().string() + " " + CHECKER_VERSION + "\n");
   }
 }
 
