@@ -1,27 +1,37 @@
 #include "tools/die_solver.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "die_path/die_tables.h"
 
 namespace {
 
-// Far beyond any length (999 cells of 32768 stay below 2^25), and far enough
-// from the int32 edges that 999 layers of drift cannot cross either.
-constexpr int32_t kUnreached = 1 << 30;
-constexpr int32_t kReachedBelow = 1 << 29;
+// Lengths are kept at or below kUnreached, which stays unreached however far
+// 999 cells of -32768 pull it down: 999 * 32768 < 2^25 < kUnreached -
+// kReachedBelow.
+constexpr int32_t kUnreached = 1 << 29;
+constexpr int32_t kReachedBelow = 1 << 28;
 
 // The board with a border of cells that are never reached, so that a roll
-// off the edge needs no test.
+// off the edge needs no test. A layer holds one row of every cell per
+// orientation, so the cells a roll comes from in one direction are one
+// shifted row: the loop over cells runs on contiguous memory.
 constexpr int32_t kPaddedDigits = kDigitCount + 2;
 constexpr int32_t kPaddedCells = (kLetterCount + 2) * kPaddedDigits;
 constexpr int32_t kOrientations = kOrientationCapacity;
-constexpr int32_t kBoardStates = kLetterCount * kDigitCount * kOrientations;
+constexpr int32_t kLayerSize = kPaddedCells * kOrientations;
+// The cells computed in each row: from a1 to z9 with the border between.
+constexpr int32_t kFirstCell = kPaddedDigits + 1;
+constexpr int32_t kLastCell = kLetterCount * kPaddedDigits + kDigitCount;
 
 int32_t PaddedCell(BoardCell cell) {
   return cell.letter * kPaddedDigits + cell.digit;
 }
-int32_t CellOffset(int32_t direction) {
+BoardCell CellAt(int32_t cell) {
+  return BoardCell{cell / kPaddedDigits, cell % kPaddedDigits};
+}
+constexpr int32_t CellOffset(int32_t direction) {
   return letterStep[direction] * kPaddedDigits + digitStep[direction];
 }
 
@@ -37,6 +47,21 @@ struct RollsBack {
 };
 constexpr RollsBack kRollsBack;
 
+// 0 on the board, kUnreached on its border, so that the border stays out.
+struct BorderPenalty {
+  int32_t penalty[kPaddedCells] = {};
+  constexpr BorderPenalty() {
+    for (int32_t cell = 0; cell < kPaddedCells; ++cell) {
+      int32_t letter = cell / kPaddedDigits;
+      int32_t digit = cell % kPaddedDigits;
+      bool onBoard = letter >= 1 && letter <= kLetterCount && digit >= 1 &&
+                     digit <= kDigitCount;
+      penalty[cell] = onBoard ? 0 : kUnreached;
+    }
+  }
+};
+constexpr BorderPenalty kBorder;
+
 }  // namespace
 
 SolveOutcome SolveDiePath(const DieCase& test, DiePath* path, int32_t cellLimit) {
@@ -46,29 +71,26 @@ SolveOutcome SolveDiePath(const DieCase& test, DiePath* path, int32_t cellLimit)
   int32_t lowestScore = kUnreached;
   for (int32_t o = 0; o < kOrientations; ++o) {
     score[o] = test.faceNumbers[dieTables.ScoredFace(o + 1) - 1];
-    if (score[o] < lowestScore) lowestScore = score[o];
+    lowestScore = std::min(lowestScore, score[o]);
   }
 
-  // reached[cell * 24 + o]: the least length of a walk of the current cell
-  // count that ends on the cell with the die in orientation o + 1.
-  int32_t layers[2][kPaddedCells * kOrientations];
-  for (int32_t& length : layers[0]) length = kUnreached;
-  for (int32_t& length : layers[1]) length = kUnreached;
-  int32_t* reached = layers[0];
-  int32_t* next = layers[1];
-  reached[PaddedCell(test.start) * kOrientations + kStartOrientation - 1] =
+  // layer[o * kPaddedCells + cell]: the least length of a walk of the
+  // current cell count that ends on the cell with the die in orientation
+  // o + 1.
+  std::unique_ptr<int32_t[]> layers(new int32_t[2 * kLayerSize]);
+  std::fill(layers.get(), layers.get() + 2 * kLayerSize, kUnreached);
+  int32_t* reached = layers.get();
+  int32_t* next = layers.get() + kLayerSize;
+  reached[(kStartOrientation - 1) * kPaddedCells + PaddedCell(test.start)] =
       score[kStartOrientation - 1];
 
   // The last roll of each best walk, for every cell count, so that the path
   // can be traced back. Left unwritten where the search stops early.
-  const int32_t layerCount = cellLimit > 0 ? cellLimit : 0;
-  std::unique_ptr<int8_t[]> arrival(
-      new int8_t[static_cast<size_t>(layerCount) * kBoardStates]);
-  auto arrivalIndex = [](int32_t cells, int32_t cell, int32_t o) {
-    int32_t letter = cell / kPaddedDigits - 1;
-    int32_t digit = cell % kPaddedDigits - 1;
-    return static_cast<size_t>(cells - 1) * kBoardStates +
-           static_cast<size_t>((letter * kDigitCount + digit) * kOrientations + o);
+  const size_t layerCount = static_cast<size_t>(std::max(cellLimit, 0));
+  std::unique_ptr<int8_t[]> arrival(new int8_t[layerCount * kLayerSize]);
+  auto arrivalAt = [&](int32_t cells, int32_t o, int32_t cell) -> int8_t& {
+    return arrival[static_cast<size_t>(cells - 1) * kLayerSize +
+                   static_cast<size_t>(o * kPaddedCells + cell)];
   };
 
   const int32_t endCell = PaddedCell(test.end);
@@ -77,38 +99,40 @@ SolveOutcome SolveDiePath(const DieCase& test, DiePath* path, int32_t cellLimit)
   int32_t bestOrientation = 0;
   for (int32_t cells = 2; cells <= cellLimit; ++cells) {
     int32_t shortestWalk = kUnreached;
-    int8_t* arrived = &arrival[static_cast<size_t>(cells - 1) * kBoardStates];
-    for (int32_t letter = 1; letter <= kLetterCount; ++letter) {
-      for (int32_t digit = 1; digit <= kDigitCount; ++digit) {
-        const int32_t cell = letter * kPaddedDigits + digit;
-        const int32_t* from[kDirectionCount + 1];
-        for (int32_t d = 1; d <= kDirectionCount; ++d)
-          from[d] = reached + (cell - CellOffset(d)) * kOrientations;
-        int32_t* to = next + cell * kOrientations;
-        for (int32_t o = 0; o < kOrientations; ++o) {
-          int32_t best = from[1][kRollsBack.before[1][o]];
-          int8_t direction = 1;
-          for (int8_t d = 2; d <= kDirectionCount; ++d) {
-            int32_t length = from[d][kRollsBack.before[d][o]];
-            if (length < best) {
-              best = length;
-              direction = d;
-            }
-          }
-          int32_t length = best + score[o];
-          to[o] = length;
-          *arrived++ = direction;
-          if (length < shortestWalk) shortestWalk = length;
-        }
+    for (int32_t o = 0; o < kOrientations; ++o) {
+      auto rowFrom = [&](int32_t d) {
+        return reached + kRollsBack.before[d][o] * kPaddedCells - CellOffset(d);
+      };
+      const int32_t* __restrict from1 = rowFrom(1);
+      const int32_t* __restrict from2 = rowFrom(2);
+      const int32_t* __restrict from3 = rowFrom(3);
+      const int32_t* __restrict from4 = rowFrom(4);
+      int32_t* __restrict to = next + o * kPaddedCells;
+      int8_t* __restrict arrived = &arrivalAt(cells, o, 0);
+      const int32_t cellScore = score[o];
+      int32_t rowShortest = kUnreached;
+      // Ties go to the lower direction, in pairs so that the loop runs on
+      // whole vectors.
+      for (int32_t cell = kFirstCell; cell <= kLastCell; ++cell) {
+        const int32_t l1 = from1[cell], l2 = from2[cell];
+        const int32_t l3 = from3[cell], l4 = from4[cell];
+        const int32_t low12 = l2 < l1 ? l2 : l1;
+        const int32_t low34 = l4 < l3 ? l4 : l3;
+        const int8_t way12 = l2 < l1 ? 2 : 1;
+        const int8_t way34 = l4 < l3 ? 4 : 3;
+        const int32_t best = low34 < low12 ? low34 : low12;
+        const int32_t length = std::min(best + cellScore + kBorder.penalty[cell], kUnreached);
+        to[cell] = length;
+        arrived[cell] = low34 < low12 ? way34 : way12;
+        rowShortest = std::min(rowShortest, length);
       }
+      shortestWalk = std::min(shortestWalk, rowShortest);
     }
     if (shortestWalk >= kReachedBelow) break;
-    int32_t* swapped = reached;
-    reached = next;
-    next = swapped;
+    std::swap(reached, next);
     // Strictly less: among equal lengths the walk of fewest cells stays.
     for (int32_t o = 0; o < kOrientations; ++o) {
-      int32_t length = reached[endCell * kOrientations + o];
+      int32_t length = reached[o * kPaddedCells + endCell];
       if (length < bestLength && length < kReachedBelow) {
         bestLength = length;
         bestCells = cells;
@@ -127,10 +151,9 @@ SolveOutcome SolveDiePath(const DieCase& test, DiePath* path, int32_t cellLimit)
   int32_t cell = endCell;
   int32_t orientation = bestOrientation;
   for (int32_t cells = bestCells; cells >= 1; --cells) {
-    path->cells[static_cast<size_t>(cells - 1)] =
-        BoardCell{cell / kPaddedDigits, cell % kPaddedDigits};
+    path->cells[static_cast<size_t>(cells - 1)] = CellAt(cell);
     if (cells == 1) break;
-    int32_t direction = arrival[arrivalIndex(cells, cell, orientation)];
+    int32_t direction = arrivalAt(cells, orientation, cell);
     cell -= CellOffset(direction);
     orientation = kRollsBack.before[direction][orientation];
   }
