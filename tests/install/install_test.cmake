@@ -2,6 +2,8 @@
 # then runs the installed check on the bundled example from each.
 # cmake -DBUILD=... -DSOURCE=... -DSCRATCH=... -P install_test.cmake
 
+cmake_minimum_required(VERSION 3.20)
+
 set(programs check check-kattis check-cms check-ejudge solve gen)
 set(example ${SOURCE}/examples/accepted)
 
