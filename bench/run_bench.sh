@@ -192,3 +192,20 @@ goal "peak RSS, checker, padded output (KiB)" "$rss_large" "<1024" 1023
 echo
 printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
 cat "$goals"
+
+# The jury tools, per test, on the largest input: far corners and negative
+# faces, so the solver runs all 999 layers.
+solve=$(dirname "$checker")/tools/solve
+jury_bench=$tools/jury_tools_bench
+if [ -x "$solve" ] && [ -x "$jury_bench" ]; then
+  echo
+  echo "Jury tools on the largest input (a1 to z9, negative faces, 999 layers):"
+  printf 'a1 z9\n-5 -3 -7 -1 -2 -4\n' >"$work/largest.in"
+  "$time_runs" "$small_rounds" "$solve" "$work/largest.in" >"$work/solve.times"
+  printf 'solve, whole process: %.0f us CPU, peak RSS %s KiB\n' \
+    "$(figure "$work/solve.times" cpu_us 1)" "$(figure "$work/solve.times" rss_kib 1)"
+  goal "CPU, solve, largest input (us)" "$(figure "$work/solve.times" cpu_us 1)" "<31000" 30999
+  "$jury_bench" 2>/dev/null | sed -n '/^BM_/p'
+  printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
+  tail -n 1 "$goals"
+fi

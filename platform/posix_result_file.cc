@@ -123,6 +123,8 @@ bool WriteResultFileAt(const char* path, const char* data, size_t length,
       if (flags >= 0) fcntl(existing, F_SETFL, flags & ~O_NONBLOCK);
       return WriteInPlace(existing, false, data, length);
     }
+    // Every name of a file with several must see the verdict.
+    if (status.st_nlink > 1) return WriteInPlace(existing, true, data, length);
   } else if (errno != ENOENT) {
     return false;
   }

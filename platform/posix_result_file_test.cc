@@ -73,6 +73,11 @@ TEST_F(PosixResultFileTest, ReplacesWholeAndKeepsTheMode) {
   EXPECT_EQ(status.st_mode & 0777, 0640u);
   EXPECT_TRUE(Write("new"));
   EXPECT_EQ(Bytes("new"), kVerdict);
+  // A file with another name is rewritten where it is, for both names.
+  ASSERT_EQ(link(Path("new").c_str(), Path("other").c_str()), 0);
+  EXPECT_TRUE(WriteResultFileAt(Path("new").c_str(), "x", 1, testFiles_));
+  EXPECT_EQ(Bytes("other"), "x");
+  unlink(Path("other").c_str());
   EXPECT_EQ(Entries(), (std::vector<std::string>{"new", "result"}));
 }
 
