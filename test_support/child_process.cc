@@ -70,6 +70,8 @@ struct ChildPlan {
   int closedFd;
   bool limitFileSize;
   rlimit fileSize;
+  bool limitDescriptors;
+  rlimit descriptors;
   bool asNobody;
   int reportFd;
 };
@@ -97,6 +99,9 @@ struct ChildPlan {
   rlimit noCore{0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
   if (plan.limitFileSize && ::setrlimit(RLIMIT_FSIZE, &plan.fileSize) != 0)
+    ReportAndExit(plan.reportFd, StageLimit);
+  if (plan.limitDescriptors &&
+      ::setrlimit(RLIMIT_NOFILE, &plan.descriptors) != 0)
     ReportAndExit(plan.reportFd, StageLimit);
   struct sigaction defaultAction {};
   defaultAction.sa_handler = SIG_DFL;
@@ -289,6 +294,9 @@ ChildOutcome RunChild(const ChildRequest& request) {
   plan.limitFileSize = request.fileSizeLimit.has_value();
   plan.fileSize.rlim_cur = plan.fileSize.rlim_max =
       static_cast<rlim_t>(request.fileSizeLimit.value_or(0));
+  plan.limitDescriptors = request.descriptorLimit.has_value();
+  plan.descriptors.rlim_cur = plan.descriptors.rlim_max =
+      static_cast<rlim_t>(request.descriptorLimit.value_or(0));
   plan.asNobody = request.asNobody;
   plan.reportFd = reportWrite.get();
   pid_t pid = ::fork();

@@ -26,6 +26,7 @@ struct ChildRequest {
   ChildConsole console = ConsolePipe;
   bool asNobody = false;  // user and group 65534, no supplementary groups
   std::optional<uint64_t> fileSizeLimit;  // bytes, RLIMIT_FSIZE
+  std::optional<uint64_t> descriptorLimit;  // RLIMIT_NOFILE
   int closedDescriptor = -1;  // 0, 1 or 2: starts with it closed
   // Standard input from this file, or these bytes through a pipe; else
   // /dev/null.

@@ -111,9 +111,14 @@ class SetupLine {
       consoleGiven = true;
       folder.console = directive == "terminal" ? ReadTerminal() : ReadBrokenConsole();
     } else if (directive == "limit") {
-      Expect(3, "limit fsize <bytes>");
-      if (words_[1] != "fsize") Fail("unknown limit " + words_[1] + ": fsize");
-      folder.fileSizeLimit = Number<uint64_t>(words_[2], "a decimal count of bytes");
+      Expect(3, "limit fsize <bytes> | limit nofile <descriptors>");
+      if (words_[1] == "fsize") {
+        folder.fileSizeLimit = Number<uint64_t>(words_[2], "a decimal count of bytes");
+      } else if (words_[1] == "nofile") {
+        folder.descriptorLimit = Number<uint64_t>(words_[2], "a count of descriptors");
+      } else {
+        Fail("unknown limit " + words_[1] + ": fsize or nofile");
+      }
     } else if (directive == "close") {
       Expect(2, "close <descriptor>");
       int descriptor = Number<int>(words_[1], "0, 1 or 2");

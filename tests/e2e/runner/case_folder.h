@@ -67,6 +67,7 @@ struct CaseFolder {
   bool unprivileged = false;
   bool posixOnly = false;
   std::optional<uint64_t> fileSizeLimit;
+  std::optional<uint64_t> descriptorLimit;
   int closedDescriptor = -1;
   int parallelRuns = 1;
 };

@@ -97,6 +97,7 @@ ChildRequest RequestFor(const RunnerOptions& options, const CaseFolder& folder, 
   request.console = folder.console;
   request.asNobody = folder.unprivileged;
   request.fileSizeLimit = folder.fileSizeLimit;
+  request.descriptorLimit = folder.descriptorLimit;
   request.closedDescriptor = folder.closedDescriptor;
   request.timeout = options.timeout;
   return request;
