@@ -1,5 +1,6 @@
 #include "die_path/check_die_path.h"
 
+#include "die_path/cells.h"
 #include "die_path/die_tables.h"
 #include "die_path/verdict_messages.h"
 #include "framework/quit.h"
@@ -11,14 +12,6 @@ namespace {
 // nothing is allocated during a check.
 int32_t pathLetter[kMaxPathCells + 1];
 int32_t pathDigit[kMaxPathCells + 1];
-
-int32_t LetterIndex(char letter) { return static_cast<uint8_t>(letter) - 96; }
-int32_t DigitIndex(char digit) { return static_cast<uint8_t>(digit) - 48; }
-// A letter a..z and a digit 1..9; the digit 0 is refused.
-bool IsCell(int32_t letter, int32_t digit) {
-  return static_cast<uint32_t>(letter - 1) <= 25 &&
-         static_cast<uint32_t>(digit - 1) <= 8;
-}
 
 int32_t ReadPath() {
   int32_t cellCount = 0;

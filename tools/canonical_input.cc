@@ -71,12 +71,14 @@ class CanonicalCursor {
 };
 
 bool ReadCell(CanonicalCursor& cursor, const char* which, BoardCell* cell) {
-  char letter;
-  char digit;
-  if (!cursor.Expect('a', 'z', (std::string("буква a–z ") + which).c_str(), &letter) ||
-      !cursor.Expect('1', '9', (std::string("цифра 1–9 ") + which).c_str(), &digit))
-    return false;
-  *cell = BoardCell{letter - 'a' + 1, digit - '0'};
+  const std::string letter = std::string("буква a–z ") + which;
+  const std::string digit = std::string("цифра 1–9 ") + which;
+  if (!IsCell(LetterIndex(cursor.Peek()), 1)) return cursor.Fail(letter);
+  cell->letter = LetterIndex(cursor.Peek());
+  cursor.Take();
+  if (!IsCell(1, DigitIndex(cursor.Peek()))) return cursor.Fail(digit);
+  cell->digit = DigitIndex(cursor.Peek());
+  cursor.Take();
   return true;
 }
 
@@ -86,7 +88,7 @@ bool ReadFaceNumber(CanonicalCursor& cursor, int32_t face, int32_t* number) {
   const size_t column = cursor.column();
   bool negative = cursor.Peek() == '-';
   if (negative) cursor.Take();
-  char digit;
+  char digit = 0;
   if (!cursor.Expect('0', '9', (name + (negative ? ", его цифра" : ", цифра или «-»")).c_str(),
                      &digit))
     return false;

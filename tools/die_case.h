@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "die_path/cells.h"
+
 // A cell by its indices as the checker forms them: letter a..z is 1..26,
 // digit 1..9 is 1..9.
 struct BoardCell {
@@ -13,15 +15,9 @@ struct BoardCell {
   bool operator==(const BoardCell& other) const = default;
 };
 
-// The checker accepts every cell a1..z9 on a path, so this is the board
-// every answer is computed on.
-inline constexpr int32_t kLetterCount = 26;
-inline constexpr int32_t kDigitCount = 9;
-
-inline bool OnBoard(BoardCell cell) {
-  return cell.letter >= 1 && cell.letter <= kLetterCount && cell.digit >= 1 &&
-         cell.digit <= kDigitCount;
-}
+// The checker accepts every cell a1..z9 on a path, so the whole board is
+// the one every answer is computed on.
+inline bool OnBoard(BoardCell cell) { return IsCell(cell.letter, cell.digit); }
 
 // What a test's input file holds.
 struct DieCase {

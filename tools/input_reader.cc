@@ -11,9 +11,8 @@ InputOutcome ReadCell(TokenCursor& cursor, BoardCell* cell) {
   if (!cursor.AtEnd()) letter = cursor.Take();
   if (cursor.AtEnd()) return InputEndsInCell;
   digit = cursor.Take();
-  if (letter < 'a' || letter > 'z' || digit < '1' || digit > '9')
-    return InputNotACell;
-  *cell = BoardCell{letter - 'a' + 1, digit - '0'};
+  *cell = BoardCell{LetterIndex(letter), DigitIndex(digit)};
+  if (!OnBoard(*cell)) return InputNotACell;
   return InputOk;
 }
 

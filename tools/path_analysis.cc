@@ -41,8 +41,7 @@ bool ReadLength(const std::string& file, TokenCursor& cursor, int32_t* value,
 }
 
 bool IsCellToken(TextView token) {
-  return token.length == 2 && token.data[0] >= 'a' && token.data[0] <= 'z' &&
-         token.data[1] >= '1' && token.data[1] <= '9';
+  return token.length == 2 && IsCell(LetterIndex(token.data[0]), DigitIndex(token.data[1]));
 }
 
 void ReadPath(const std::string& file, TokenCursor& cursor, PathAnalysis* analysis) {
@@ -64,7 +63,8 @@ void ReadPath(const std::string& file, TokenCursor& cursor, PathAnalysis* analys
       analysis->place = PlaceOf(file, start);
       return;
     }
-    analysis->cells.push_back(BoardCell{token.data[0] - 'a' + 1, token.data[1] - '0'});
+    analysis->cells.push_back(
+        BoardCell{LetterIndex(token.data[0]), DigitIndex(token.data[1])});
   }
 }
 
@@ -251,7 +251,9 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
               ": " + Quoted(analysis.token) +
               " — не клетка: нужны буква a–z и цифра 1–9, ровно два символа"};
     case FindingTooFewCells:
-      return {"в пути " + cells + " клеток, а нужно хотя бы 2"};
+      return {analysis.cells.empty()
+                  ? "после длины нет ни одной клетки, а в пути их хотя бы 2"
+                  : "в пути одна клетка, а их хотя бы 2"};
     case FindingInputUnreadable:
       return {"входной файл " + Quoted(files.names[kInput]) + ": " +
                   DescribeInputFault(analysis.inputReading),
