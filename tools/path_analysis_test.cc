@@ -62,7 +62,9 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
        {"клетка 3, строка 3, позиция 1: «c0» — не клетка: нужны буква a–z и цифра 1–9, "
         "ровно два символа"}},
       {"one cell", kInput, "50 a1", "120", FindingTooFewCells,
-       {"в пути 1 клеток, а нужно хотя бы 2"}},
+       {"в пути одна клетка, а их хотя бы 2"}},
+      {"no cell", kInput, "50 \r\n", "120", FindingTooFewCells,
+       {"после длины нет ни одной клетки, а в пути их хотя бы 2"}},
       {"input broken", "a1 c1 10 20", "120 a1 b1 c1", "120", FindingInputUnreadable,
        {"входной файл «input.txt»: число грани 3: файл кончился раньше числа",
         "неисправен тест, а не решение"}},
