@@ -139,15 +139,17 @@ void Win32Process::Exit(int status) {
   ::ExitProcess(static_cast<UINT>(status));
 }
 
-const wchar_t* Win32Files::SystemName(const char* path) {
+const wchar_t* Win32Files::WideName(const char* path) {
   const wchar_t* name = process_->WideArgument(path);
-  if (name == nullptr) {
-    size_t length = std::strlen(path);
-    if (length >= sizeof given_ / sizeof given_[0]) return L"";
-    for (size_t i = 0; i < length; ++i) given_[i] = WideFromCp866(path[i]);
-    given_[length] = L'\0';
-    name = given_;
-  }
+  if (name != nullptr) return name;
+  size_t length = std::strlen(path);
+  if (length >= kNameRoom) return L"";
+  for (size_t i = 0; i < length; ++i) given_[i] = WideFromCp866(path[i]);
+  given_[length] = L'\0';
+  return given_;
+}
+
+const wchar_t* Win32Files::SystemForm(const wchar_t* name, wchar_t* room) {
   // Shorter names go as given, so they mean what they mean to every other
   // program; only the \\?\ form opens a longer one whole.
   if (std::wcslen(name) < MAX_PATH || StartsWith(name, L"\\\\?\\") ||
@@ -155,17 +157,20 @@ const wchar_t* Win32Files::SystemName(const char* path) {
     return name;
   }
   // Made absolute and plain first: that form takes the name literally.
-  constexpr DWORD kRoom = sizeof whole_ / sizeof whole_[0] - 8;
-  DWORD length = GetFullPathNameW(name, kRoom, whole_ + 8, nullptr);
-  if (length == 0 || length >= kRoom) return name;
+  DWORD length = GetFullPathNameW(name, kNameRoom, room + 8, nullptr);
+  if (length == 0 || length >= kNameRoom) return name;
   // The prefix goes in the room left before the full name.
-  wchar_t* full = whole_ + 8;
+  wchar_t* full = room + 8;
   if (StartsWith(full, L"\\\\")) {  // \\server\share: \\?\UNC\server\share
     std::wmemcpy(full + 2 - 8, L"\\\\?\\UNC\\", 8);
     return full + 2 - 8;
   }
   std::wmemcpy(full - 4, L"\\\\?\\", 4);
   return full - 4;
+}
+
+const wchar_t* Win32Files::SystemName(const char* path) {
+  return SystemForm(WideName(path), whole_);
 }
 
 OpenStatus Win32Files::OpenReadOnly(const char* path, FileHandle* file) {
@@ -253,16 +258,119 @@ bool Win32Files::Size(FileHandle file, int64_t* size) {
 
 void Win32Files::Close(FileHandle file) { CloseHandle(ToHandle(file)); }
 
-bool Win32Files::WriteResultFile(const char* path, const char* data,
-                                 size_t length) {
-  if (IsTestFile(path)) return false;
-  HANDLE file = CreateFileW(SystemName(path), GENERIC_WRITE, FILE_SHARE_READ,
-                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
+namespace {
+
+enum TargetKind : uint8_t { TargetAbsent, TargetDiskFile, TargetFolder, TargetOther };
+
+TargetKind KindOf(const wchar_t* name) {
+  // No access and every sharing: it disturbs no other handle. A folder
+  // opens only so.
+  HANDLE probe = CreateFileW(
+      name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+               ? TargetAbsent
+               : TargetOther;
+  }
+  TargetKind kind = TargetOther;
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileType(probe) == FILE_TYPE_DISK &&
+      GetFileInformationByHandle(probe, &information)) {
+    kind = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+               ? TargetFolder
+               : TargetDiskFile;
+  }
+  CloseHandle(probe);
+  return kind;
+}
+
+bool WriteInPlace(const wchar_t* name, const char* data, size_t length) {
+  HANDLE file = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   bool written = WriteAll(file, data, length);
   bool closed = CloseHandle(file) != 0;
   return written && closed;
+}
+
+// Where name's folder part ends: after its last separator, or after a drive.
+size_t FolderLength(const wchar_t* name) {
+  size_t folder = 0;
+  for (size_t i = 0; name[i] != L'\0'; ++i)
+    if (name[i] == L'\\' || name[i] == L'/' || (i == 1 && name[i] == L':'))
+      folder = i + 1;
+  return folder;
+}
+
+size_t AppendNumber(wchar_t* out, unsigned long number) {
+  wchar_t digits[20];
+  size_t count = 0;
+  do {
+    digits[count++] = static_cast<wchar_t>(L'0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  for (size_t i = 0; i < count; ++i) out[i] = digits[count - 1 - i];
+  return count;
+}
+
+}  // namespace
+
+HANDLE Win32Files::CreateTemporaryBeside(const wchar_t* name,
+                                         const wchar_t** temporary) {
+  size_t folder = FolderLength(name);
+  if (folder + 64 >= kNameRoom) {
+    SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return INVALID_HANDLE_VALUE;
+  }
+  std::wmemcpy(temporaryName_, name, folder);
+  for (unsigned long attempt = 0; attempt < 100; ++attempt) {
+    size_t length = folder;
+    std::wmemcpy(temporaryName_ + length, L".check-", 7);
+    length += 7;
+    length += AppendNumber(temporaryName_ + length, GetCurrentProcessId());
+    temporaryName_[length++] = L'-';
+    length += AppendNumber(temporaryName_ + length, attempt);
+    std::wmemcpy(temporaryName_ + length, L".tmp", 5);
+    *temporary = SystemForm(temporaryName_, temporaryWhole_);
+    HANDLE file = CreateFileW(*temporary, GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+      return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+// A disk file, or none yet, is replaced by a whole new one moved over it,
+// so a judging system never reads part of a verdict and a failure leaves
+// the old one. A device is written as it is.
+bool Win32Files::WriteResultFile(const char* path, const char* data,
+                                 size_t length) {
+  if (IsTestFile(path)) return false;
+  const wchar_t* wide = WideName(path);
+  const wchar_t* target = SystemForm(wide, whole_);
+  TargetKind kind = KindOf(target);
+  if (kind == TargetFolder) return false;
+  if (kind == TargetOther) return WriteInPlace(target, data, length);
+  const wchar_t* temporary = nullptr;
+  HANDLE file = CreateTemporaryBeside(wide, &temporary);
+  if (file == INVALID_HANDLE_VALUE) {
+    // A folder that takes no new file can still have its file rewritten.
+    return kind == TargetDiskFile && GetLastError() == ERROR_ACCESS_DENIED &&
+           WriteInPlace(target, data, length);
+  }
+  bool written = WriteAll(file, data, length);
+  bool closed = CloseHandle(file) != 0;
+  if (written && closed &&
+      MoveFileExW(temporary, target, MOVEFILE_REPLACE_EXISTING)) {
+    return true;
+  }
+  DeleteFileW(temporary);
+  // A file that the judge holds without letting it be replaced is rewritten
+  // where it is; a failed write leaves it alone.
+  return kind == TargetDiskFile && written && closed &&
+         WriteInPlace(target, data, length);
 }
 
 namespace {

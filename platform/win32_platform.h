@@ -71,8 +71,16 @@ class Win32Files final : public Files {
                        size_t length) override;
 
  private:
-  // The name to give CreateFileW; a long one in its \\?\ form.
+  static constexpr size_t kNameRoom = 32768;
+
+  // The whole UTF-16 name behind path: its argument's, else its own.
+  const wchar_t* WideName(const char* path);
+  // The name to give CreateFileW; a long one in its \\?\ form, made in
+  // room (kNameRoom + 8).
+  static const wchar_t* SystemForm(const wchar_t* name, wchar_t* room);
   const wchar_t* SystemName(const char* path);
+  // A new file beside name, for no one else; its system name in temporary.
+  HANDLE CreateTemporaryBeside(const wchar_t* name, const wchar_t** temporary);
   // Whether the name leads to a file OpenReadOnly was asked for.
   bool IsTestFile(const char* path);
 
@@ -88,8 +96,10 @@ class Win32Files final : public Files {
   size_t testFileCount_ = 0;
 
   const Win32Process* process_;
-  wchar_t given_[32768] = {};
-  wchar_t whole_[32768 + 8] = {};
+  wchar_t given_[kNameRoom] = {};
+  wchar_t whole_[kNameRoom + 8] = {};
+  wchar_t temporaryName_[kNameRoom] = {};
+  wchar_t temporaryWhole_[kNameRoom + 8] = {};
 };
 
 }  // namespace platform

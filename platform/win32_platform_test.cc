@@ -166,6 +166,18 @@ TEST_F(Win32PlatformTest, ResultFileHoldsExactlyTheLastReport) {
   EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
   EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
   EXPECT_FALSE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
+  // Nothing of the way it was written is left beside it.
+  int entries = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+    EXPECT_EQ(entry.path().wstring(), path);
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(Win32PlatformTest, DeviceTakesTheResultAsItIs) {
+  Start({L"NUL"});
+  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
 }
 
 TEST_F(Win32PlatformTest, ResultFileThatIsATestFileIsRefusedUntouched) {
