@@ -16,12 +16,14 @@ namespace fs = std::filesystem;
 
 // False when the input cannot be read: replaying nothing would pass it.
 bool Replay(const fs::path& path) {
+  // A path's own characters are wide on some systems; its string is not.
+  std::string name = path.string();
   std::string bytes;
-  if (!ReadWholeFile(path.c_str(), &bytes)) {
-    std::fprintf(stderr, "fuzz_replay: cannot read %s\n", path.c_str());
+  if (!ReadWholeFile(name.c_str(), &bytes)) {
+    std::fprintf(stderr, "fuzz_replay: cannot read %s\n", name.c_str());
     return false;
   }
-  std::fprintf(stderr, "replay %s\n", path.c_str());
+  std::fprintf(stderr, "replay %s\n", name.c_str());
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()),
                          bytes.size());
   return true;

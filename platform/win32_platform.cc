@@ -206,27 +206,6 @@ OpenStatus Win32Files::OpenReadOnly(const char* path, FileHandle* file) {
   return OpenOk;
 }
 
-bool Win32Files::IsTestFile(const char* path) {
-  // Opened for no access with every sharing, it disturbs no other handle.
-  HANDLE handle = CreateFileW(
-      SystemName(path), 0,
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION information;
-  bool known = GetFileInformationByHandle(handle, &information) != 0;
-  CloseHandle(handle);
-  for (size_t i = 0; known && i < testFileCount_; ++i) {
-    const Identity& test = testFiles_[i];
-    if (test.volume == information.dwVolumeSerialNumber &&
-        test.indexHigh == information.nFileIndexHigh &&
-        test.indexLow == information.nFileIndexLow) {
-      return true;
-    }
-  }
-  return false;
-}
-
 ReadStatus Win32Files::Read(FileHandle file, char* buffer, size_t capacity,
                             size_t* length) {
   DWORD chunk =
@@ -260,32 +239,6 @@ void Win32Files::Close(FileHandle file) { CloseHandle(ToHandle(file)); }
 
 namespace {
 
-enum TargetKind : uint8_t { TargetAbsent, TargetDiskFile, TargetFolder, TargetOther };
-
-TargetKind KindOf(const wchar_t* name) {
-  // No access and every sharing: it disturbs no other handle. A folder
-  // opens only so.
-  HANDLE probe = CreateFileW(
-      name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (probe == INVALID_HANDLE_VALUE) {
-    DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-               ? TargetAbsent
-               : TargetOther;
-  }
-  TargetKind kind = TargetOther;
-  BY_HANDLE_FILE_INFORMATION information;
-  if (GetFileType(probe) == FILE_TYPE_DISK &&
-      GetFileInformationByHandle(probe, &information)) {
-    kind = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
-               ? TargetFolder
-               : TargetDiskFile;
-  }
-  CloseHandle(probe);
-  return kind;
-}
-
 bool WriteInPlace(const wchar_t* name, const char* data, size_t length) {
   HANDLE file = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -315,7 +268,55 @@ size_t AppendNumber(wchar_t* out, unsigned long number) {
   return count;
 }
 
+// A file that is open anywhere, if only for a moment to look at it (another
+// checker writing the same result does), cannot be replaced until it is
+// closed; the move is tried again for a while before the file is given up.
+bool MoveOver(const wchar_t* from, const wchar_t* to) {
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING)) return true;
+    DWORD error = GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+        attempt == 300) {
+      return false;
+    }
+    Sleep(attempt < 20 ? 1 : 10);
+  }
+}
+
 }  // namespace
+
+Win32Files::TargetKind Win32Files::KindOf(const wchar_t* name) {
+  // No access and every sharing: it disturbs no other handle, though while
+  // it is open the file cannot be replaced. A folder opens only so.
+  HANDLE probe = CreateFileW(
+      name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+               ? TargetAbsent
+               : TargetOther;
+  }
+  TargetKind kind = TargetOther;
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileType(probe) == FILE_TYPE_DISK &&
+      GetFileInformationByHandle(probe, &information)) {
+    DWORD attributes = information.dwFileAttributes;
+    kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0  ? TargetFolder
+           : (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetReadOnly
+                                                         : TargetDiskFile;
+    for (size_t i = 0; i < testFileCount_; ++i) {
+      const Identity& test = testFiles_[i];
+      if (test.volume == information.dwVolumeSerialNumber &&
+          test.indexHigh == information.nFileIndexHigh &&
+          test.indexLow == information.nFileIndexLow) {
+        kind = TargetTestFile;
+      }
+    }
+  }
+  CloseHandle(probe);
+  return kind;
+}
 
 HANDLE Win32Files::CreateTemporaryBeside(const wchar_t* name,
                                          const wchar_t** temporary) {
@@ -347,11 +348,14 @@ HANDLE Win32Files::CreateTemporaryBeside(const wchar_t* name,
 // the old one. A device is written as it is.
 bool Win32Files::WriteResultFile(const char* path, const char* data,
                                  size_t length) {
-  if (IsTestFile(path)) return false;
   const wchar_t* wide = WideName(path);
   const wchar_t* target = SystemForm(wide, whole_);
   TargetKind kind = KindOf(target);
-  if (kind == TargetFolder) return false;
+  // Neither a read-only file nor a folder can take it, moved over or not.
+  if (kind == TargetTestFile || kind == TargetFolder ||
+      kind == TargetReadOnly) {
+    return false;
+  }
   if (kind == TargetOther) return WriteInPlace(target, data, length);
   const wchar_t* temporary = nullptr;
   HANDLE file = CreateTemporaryBeside(wide, &temporary);
@@ -362,10 +366,7 @@ bool Win32Files::WriteResultFile(const char* path, const char* data,
   }
   bool written = WriteAll(file, data, length);
   bool closed = CloseHandle(file) != 0;
-  if (written && closed &&
-      MoveFileExW(temporary, target, MOVEFILE_REPLACE_EXISTING)) {
-    return true;
-  }
+  if (written && closed && MoveOver(temporary, target)) return true;
   DeleteFileW(temporary);
   // A file that the judge holds without letting it be replaced is rewritten
   // where it is; a failed write leaves it alone.

@@ -81,8 +81,17 @@ class Win32Files final : public Files {
   const wchar_t* SystemName(const char* path);
   // A new file beside name, for no one else; its system name in temporary.
   HANDLE CreateTemporaryBeside(const wchar_t* name, const wchar_t** temporary);
-  // Whether the name leads to a file OpenReadOnly was asked for.
-  bool IsTestFile(const char* path);
+  // What a result file's name leads to; a test file is one OpenReadOnly
+  // was asked for, by whatever name.
+  enum TargetKind : uint8_t {
+    TargetAbsent,
+    TargetDiskFile,
+    TargetTestFile,
+    TargetReadOnly,
+    TargetFolder,
+    TargetOther,
+  };
+  TargetKind KindOf(const wchar_t* name);
 
   // The files the checker reads, by volume and file index: the result file
   // must never be one of them, whatever name leads there.

@@ -175,6 +175,15 @@ TEST_F(Win32PlatformTest, ResultFileHoldsExactlyTheLastReport) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST_F(Win32PlatformTest, ReadOnlyResultFileIsRefusedUntouched) {
+  std::wstring path = Make(L"result.txt", "old");
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  Start({path});
+  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "old");
+}
+
 TEST_F(Win32PlatformTest, DeviceTakesTheResultAsItIs) {
   Start({L"NUL"});
   EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
