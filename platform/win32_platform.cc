@@ -304,6 +304,7 @@ Win32Files::TargetKind Win32Files::KindOf(const wchar_t* name) {
     DWORD attributes = information.dwFileAttributes;
     kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0  ? TargetFolder
            : (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetReadOnly
+           : information.nNumberOfLinks > 1              ? TargetLinked
                                                          : TargetDiskFile;
     for (size_t i = 0; i < testFileCount_; ++i) {
       const Identity& test = testFiles_[i];
@@ -345,7 +346,7 @@ HANDLE Win32Files::CreateTemporaryBeside(const wchar_t* name,
 
 // A disk file, or none yet, is replaced by a whole new one moved over it,
 // so a judging system never reads part of a verdict and a failure leaves
-// the old one. A device is written as it is.
+// the old one. A device, or a file with several names, is written in place.
 bool Win32Files::WriteResultFile(const char* path, const char* data,
                                  size_t length) {
   const wchar_t* wide = WideName(path);
@@ -356,7 +357,10 @@ bool Win32Files::WriteResultFile(const char* path, const char* data,
       kind == TargetReadOnly) {
     return false;
   }
-  if (kind == TargetOther) return WriteInPlace(target, data, length);
+  // Every name of a file with several must see the verdict.
+  if (kind == TargetOther || kind == TargetLinked) {
+    return WriteInPlace(target, data, length);
+  }
   const wchar_t* temporary = nullptr;
   HANDLE file = CreateTemporaryBeside(wide, &temporary);
   if (file == INVALID_HANDLE_VALUE) {

@@ -88,6 +88,7 @@ class Win32Files final : public Files {
     TargetDiskFile,
     TargetTestFile,
     TargetReadOnly,
+    TargetLinked,  // more names than one
     TargetFolder,
     TargetOther,
   };

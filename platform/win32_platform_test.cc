@@ -175,6 +175,15 @@ TEST_F(Win32PlatformTest, ResultFileHoldsExactlyTheLastReport) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST_F(Win32PlatformTest, ResultFileWithTwoNamesGivesBothTheReport) {
+  std::wstring path = Make(L"result.txt", "old");
+  std::wstring other = (folder_ / L"other.txt").wstring();
+  ASSERT_TRUE(CreateHardLinkW(other.c_str(), path.c_str(), nullptr));
+  Start({path, other});
+  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->Argument(1)), "ok\r\n");
+}
+
 TEST_F(Win32PlatformTest, ReadOnlyResultFileIsRefusedUntouched) {
   std::wstring path = Make(L"result.txt", "old");
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
