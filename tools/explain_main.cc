@@ -3,6 +3,7 @@
 // then why, for the jury and for an appeal. The exit status is the
 // checker's.
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -98,8 +99,10 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   // The status stays the checker's even then; the complaint says it.
+  errno = 0;
   if (pictureName != nullptr &&
       !WriteWholeFile(pictureName, PathPicture(analysis, report)))
-    Complain(kSyntax.tool, std::string(pictureName) + ": не удалось записать рисунок");
+    Complain(kSyntax.tool,
+             std::string(pictureName) + ": не удалось записать рисунок" + SystemReason());
   return verdict.exitStatus;
 }

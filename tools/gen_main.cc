@@ -4,6 +4,8 @@
 // A random test and its optimal length, or a whole set of them; the same
 // options give the same files on every machine.
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -38,8 +40,9 @@ struct FileToWrite {
 
 int WriteAll(const std::vector<FileToWrite>& files) {
   for (const FileToWrite& file : files) {
+    errno = 0;
     if (!WriteWholeFile(file.name.c_str(), file.contents)) {
-      Complain(kSyntax.tool, file.name + ": не удалось записать файл");
+      Complain(kSyntax.tool, file.name + ": не удалось записать файл" + SystemReason());
       return kStatusFailed;
     }
   }
@@ -70,8 +73,9 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
   }
   std::error_code error;
   std::filesystem::create_directories(directory, error);
-  if (!std::filesystem::is_directory(directory, error)) {
-    Complain(kSyntax.tool, std::string(directory) + ": не удалось создать каталог");
+  if (error || !std::filesystem::is_directory(directory)) {
+    Complain(kSyntax.tool, std::string(directory) + ": не удалось создать каталог" +
+                               (error ? " (" + error.message() + ")" : std::string()));
     return kStatusFailed;
   }
   return WriteAll(files);

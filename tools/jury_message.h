@@ -1,7 +1,9 @@
 #ifndef TOOLS_JURY_MESSAGE_H_
 #define TOOLS_JURY_MESSAGE_H_
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 // The tools speak to a person at a terminal, so in UTF-8; only the checker
@@ -12,6 +14,11 @@
 inline void Complain(const char* tool, const std::string& message) {
   std::string line = std::string(tool) + ": " + message + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// Why the last file operation failed, as the system says it: " (reason)".
+inline std::string SystemReason() {
+  return errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : std::string();
 }
 
 #endif  // TOOLS_JURY_MESSAGE_H_

@@ -3,6 +3,7 @@
 // The least length of a test and one path of that length, in the form a
 // contestant prints them: on standard output, or for each X.in into X.out.
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -30,8 +31,10 @@ const ToolSyntax kSyntax = {
 // why there is none.
 bool Solve(const char* inputName, std::string* output) {
   std::string file;
+  errno = 0;
   if (!ReadWholeFile(inputName, &file)) {
-    Complain(kSyntax.tool, std::string(inputName) + ": не удалось прочитать файл");
+    Complain(kSyntax.tool,
+             std::string(inputName) + ": не удалось прочитать файл" + SystemReason());
     return false;
   }
   DieCase test;
@@ -113,8 +116,9 @@ int main(int argc, char** argv) {
       result = kStatusBadTest;
       continue;
     }
+    errno = 0;
     if (!WriteWholeFile(outputNames[i].c_str(), output)) {
-      Complain(kSyntax.tool, outputNames[i] + ": не удалось записать файл");
+      Complain(kSyntax.tool, outputNames[i] + ": не удалось записать файл" + SystemReason());
       result = kStatusBadTest;
     }
   }

@@ -3,6 +3,7 @@
 // standard input unless a file is named; exit status 42 when the test is
 // valid, 43 when it is not, with where and why on standard error.
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
   const bool named = !parsed.arguments.empty();
   const std::string name = named ? parsed.arguments[0] : "-";
   std::string file;
+  errno = 0;
   if (!(named ? ReadWholeFile(name.c_str(), &file) : ReadStandardInput(&file))) {
-    Complain(kSyntax.tool, name + ": не удалось прочитать");
+    Complain(kSyntax.tool, name + ": не удалось прочитать" + SystemReason());
     return kStatusInvalid;
   }
   InputFault fault;
