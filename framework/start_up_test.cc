@@ -121,6 +121,16 @@ TEST_F(StartUpTest, ResultFileThatIsATestFileIsRefusedUntouched) {
     EXPECT_TRUE(machine.resultFiles.empty()) << result;
     EXPECT_EQ(machine.files["ans"].bytes, "a");
   }
+  // One that exists but cannot be read is still one.
+  Restart();
+  AddFile("in", "i");
+  machine.files["in"].openable = false;
+  AddFile("out", "o");
+  AddFile("ans", "a");
+  machine.arguments = {"in", "out", "ans", "in"};
+  StartUp();
+  EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, ""); }), 5);
+  EXPECT_TRUE(machine.resultFiles.empty());
   // A test file that does not exist is not one: the result file takes its
   // name.
   Restart();
