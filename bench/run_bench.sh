@@ -193,6 +193,12 @@ echo
 printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
 cat "$goals"
 
+# The front-ends against check on the same tests, when they were built.
+front_ends=$(dirname "$checker")/front_ends
+if [ -x "$front_ends/check-kattis" ]; then
+  sh "$root/bench/front_ends_bench.sh" "$work" "$checker" "$front_ends" "$time_runs"
+fi
+
 # The jury tools, per test, on the largest input: far corners and negative
 # faces, so the solver runs all 999 layers.
 solve=$(dirname "$checker")/tools/solve

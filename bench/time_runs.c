@@ -5,6 +5,11 @@
    with status 0. The commands read from and write to /dev/null.
 
    Usage: time_runs ROUNDS COMMAND [ARG...] [-- COMMAND [ARG...]]...
+   Words before a command's name change how it runs:
+     @stdin=FILE   standard input from FILE
+     @pipe=FILE    standard input from a pipe that another process fills
+                   from FILE; that process's time is not counted
+     @status=N     the exit status it must end with, instead of 0
 
    Output, one figure a line, commands numbered from 1:
      cpu_us N MICROSECONDS
@@ -22,7 +27,14 @@
 
 enum { MAX_COMMANDS = 8, MAX_ROUNDS = 1000 };
 
-static char **commands[MAX_COMMANDS];
+struct command {
+  char **argv;
+  const char *input;
+  int piped;
+  int status;
+};
+
+static struct command commands[MAX_COMMANDS];
 static int command_count;
 static double cpu_us[MAX_COMMANDS][MAX_ROUNDS];
 static long peak_rss_kib[MAX_COMMANDS];
@@ -35,22 +47,59 @@ static _Noreturn void fail(const char *message, const char *detail) {
 
 /* fork rather than vfork: a child that shares our memory until it execs
    would report our resident size as part of its own peak. */
+/* A child that copies the file into the pipe and ends; -1 for none. */
+static pid_t start_feeder(const char *path, int pipe_ends[2]) {
+  if (pipe(pipe_ends) != 0) fail("cannot make a pipe", NULL);
+  pid_t feeder = fork();
+  if (feeder < 0) fail("cannot fork", NULL);
+  if (feeder == 0) {
+    close(pipe_ends[0]);
+    int file = open(path, O_RDONLY);
+    if (file < 0) _exit(126);
+    static char block[1 << 16];
+    ssize_t got;
+    while ((got = read(file, block, sizeof block)) > 0)
+      for (ssize_t done = 0; done < got;) {
+        ssize_t put = write(pipe_ends[1], block + done, (size_t)(got - done));
+        if (put <= 0) _exit(0);  /* the command stopped reading */
+        done += put;
+      }
+    _exit(0);
+  }
+  return feeder;
+}
+
 static double run_once(int command, int null_device) {
+  const struct command *run = &commands[command];
+  int input = null_device;
+  int pipe_ends[2] = {-1, -1};
+  pid_t feeder = -1;
+  if (run->input && run->piped) {
+    feeder = start_feeder(run->input, pipe_ends);
+    input = pipe_ends[0];
+  } else if (run->input) {
+    input = open(run->input, O_RDONLY | O_CLOEXEC);
+    if (input < 0) fail("cannot open", run->input);
+  }
   pid_t child = fork();
   if (child < 0) fail("cannot fork", NULL);
   if (child == 0) {
-    if (dup2(null_device, STDIN_FILENO) < 0 ||
+    if (pipe_ends[1] >= 0) close(pipe_ends[1]);
+    if (dup2(input, STDIN_FILENO) < 0 ||
         dup2(null_device, STDOUT_FILENO) < 0)
       _exit(126);
-    execvp(commands[command][0], commands[command]);
+    execvp(run->argv[0], run->argv);
     _exit(127);
   }
+  if (input != null_device) close(input);
+  if (pipe_ends[1] >= 0) close(pipe_ends[1]);
   int status = 0;
   struct rusage usage;
   if (wait4(child, &status, 0, &usage) != child) fail("wait4 failed", NULL);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  if (feeder > 0) waitpid(feeder, NULL, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != run->status) {
     fprintf(stderr, "time_runs: command %d (%s) ended with %s %d\n",
-            command + 1, commands[command][0],
+            command + 1, run->argv[0],
             WIFEXITED(status) ? "status" : "signal",
             WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
     exit(EXIT_FAILURE);
@@ -87,8 +136,22 @@ static void split_commands(int argc, char **argv) {
     if (i < argc && strcmp(argv[i], "--") != 0) continue;
     if (i == first) fail("a command is empty", NULL);
     if (command_count == MAX_COMMANDS) fail("too many commands", NULL);
-    commands[command_count++] = argv + first;
+    struct command *command = &commands[command_count++];
     argv[i] = NULL;
+    for (; argv[first] && argv[first][0] == '@'; ++first) {
+      if (strncmp(argv[first], "@stdin=", 7) == 0) {
+        command->input = argv[first] + 7;
+      } else if (strncmp(argv[first], "@pipe=", 6) == 0) {
+        command->input = argv[first] + 6;
+        command->piped = 1;
+      } else if (strncmp(argv[first], "@status=", 8) == 0) {
+        command->status = atoi(argv[first] + 8);
+      } else {
+        fail("unknown word before a command", argv[first]);
+      }
+    }
+    if (!argv[first]) fail("a command is empty", NULL);
+    command->argv = argv + first;
     first = i + 1;
   }
 }

@@ -165,5 +165,5 @@ void WriteStandardError(TextView bytes) {
 }
 
 bool WriteNewFile(const char* path, TextView bytes) {
-  return real.files->WriteResultFile(path, bytes.data, bytes.length);
+  return platform::WriteMessageFile(path, bytes.data, bytes.length);
 }

@@ -18,29 +18,25 @@ constexpr int kJudgeError = 1;
 
 const char* feedbackDirectory = nullptr;
 
-// FEEDBACK_DIR/name, with or without a '/' at the directory's end; as much
-// as fits, NUL-terminated. The full length.
-size_t FeedbackPath(const char* name, char (&path)[PATH_MAX]) {
-  size_t length = 0;
-  auto put = [&](const char* text) {
-    for (; *text != '\0'; ++text, ++length)
-      if (length + 1 < sizeof path) path[length] = *text;
-  };
-  put(feedbackDirectory);
-  if (feedbackDirectory[std::strlen(feedbackDirectory) - 1] != '/') put("/");
-  put(name);
-  path[length < sizeof path ? length : sizeof path - 1] = '\0';
-  return length;
-}
-
+// FEEDBACK_DIR/name, with or without a '/' at the directory's end.
 bool WriteFeedback(const char* name, const Utf8Message& message) {
+  size_t directoryLength = std::strlen(feedbackDirectory);
+  TextView separator =
+      feedbackDirectory[directoryLength - 1] == '/' ? TextView() : TextView("/");
+  size_t nameLength = std::strlen(name);
   char path[PATH_MAX];
-  size_t length = FeedbackPath(name, path);
-  if (length < sizeof path && WriteNewFile(path, message.view())) return true;
+  if (directoryLength + separator.length + nameLength < sizeof path) {
+    std::memcpy(path, feedbackDirectory, directoryLength);
+    std::memcpy(path + directoryLength, separator.data, separator.length);
+    std::memcpy(path + directoryLength + separator.length, name, nameLength + 1);
+    if (WriteNewFile(path, message.view())) return true;
+  }
   Utf8Message failure(Utf8Printable);
   failure.AppendVerdictLine(messages::kFailure,
                             FixedString(messages::kCannotCreateResultFile)
-                                .Append(TextView::OfCString(path)));
+                                .Append(TextView(feedbackDirectory, directoryLength))
+                                .Append(separator)
+                                .Append(TextView(name, nameLength)));
   WriteStandardError(failure.view());
   return false;
 }

@@ -168,4 +168,14 @@ void WriteStandardError(const char* data, size_t length) {
   WriteAll(STDERR_FILENO, data, length);
 }
 
+bool WriteMessageFile(const char* path, const char* data, size_t length) {
+  int fd;
+  do {
+    fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  bool written = WriteAll(fd, data, length);
+  return close(fd) == 0 && written;
+}
+
 }  // namespace platform

@@ -13,6 +13,9 @@ namespace platform {
 // since a file opened then would take its place.
 FileHandle StandardInput();
 void WriteStandardError(const char* data, size_t length);
+// Creates or truncates the file and writes data; false when any part of that
+// failed. Plain, for a folder the judging system made for the messages.
+bool WriteMessageFile(const char* path, const char* data, size_t length);
 
 }  // namespace platform
 

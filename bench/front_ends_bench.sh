@@ -1,0 +1,94 @@
+#!/bin/sh
+# The front-ends against check on the same tests: CPU time (medians of runs
+# in turn with check) and instructions under callgrind, as ratios to check.
+# check-kattis reads the contestant's output from standard input, once from
+# the file and once from a pipe that another process fills; on the pipe it
+# is set against check reading the same pipe as /dev/stdin, since a pipe
+# costs more than a file to either. Its feedback folder is on tmpfs when
+# /dev/shm is there: a judge gives it a fresh folder each run, and
+# truncating the same files over and over costs ext4 more than that.
+#
+# Usage: bench/front_ends_bench.sh WORK CHECKER FRONT_END_DIR TIME_RUNS
+#   WORK holds run_bench.sh's tests (NAME.in, NAME.out, NAME.ans).
+# Environment: SMALL_ROUNDS (30), LARGE_ROUNDS (5), LARGE_CALLGRIND (1), as
+# for run_bench.sh.
+set -eu
+
+work=$1
+checker=$2
+front_ends=$3
+time_runs=$4
+small_rounds=${SMALL_ROUNDS:-30}
+large_rounds=${LARGE_ROUNDS:-5}
+large_callgrind=${LARGE_CALLGRIND:-1}
+kattis=$front_ends/check-kattis
+cms=$front_ends/check-cms
+ejudge=$front_ends/check-ejudge
+valgrind=$(command -v valgrind || true)
+
+feedback=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "$work")/feedback.XXXXXX")
+trap 'rm -rf -- "$feedback"' EXIT
+
+# Instructions of one run: the command's words, standard input from $input.
+instructions() {
+  if [ -z "$valgrind" ]; then
+    printf '%s' -
+    return
+  fi
+  count=$(env -i "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null \
+    "$@" <"$input" 2>&1 >/dev/null |
+    sed -n 's/^==[0-9]*== Collected : *\([0-9][0-9]*\)$/\1/p')
+  printf '%s' "${count:--}"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "-" && b != "-" && b > 0) printf "%.2f", a / b; else printf "-" }'; }
+verdict() { awk -v f="$1" 'BEGIN { if (f == "-") print "-"; else if (f + 0 <= 1.05) print "met"; else print "MISSED" }'; }
+
+echo
+echo "Front-ends against check (CPU: median of per-round ratios; goal <= 1.05):"
+printf '%-16s | %-22s %9s %5s | %11s %5s %s\n' test front-end "CPU" ratio "Ir" ratio goal
+for in_file in "$work"/*.in; do
+  test=$(basename "$in_file" .in)
+  in=$work/$test.in out=$work/$test.out ans=$work/$test.ans
+  [ -f "$out" ] && [ -f "$ans" ] || continue
+  rounds=$small_rounds
+  [ "$test" != cells999_padded ] || rounds=$large_rounds
+  echo "Timing the front-ends on $test ..." >&2
+  "$time_runs" "$rounds" \
+    "$checker" "$in" "$out" "$ans" -- \
+    @pipe="$out" "$checker" "$in" /dev/stdin "$ans" -- \
+    @stdin="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
+    @pipe="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
+    "$cms" "$in" "$ans" "$out" -- \
+    "$ejudge" "$in" "$out" "$ans" >"$work/$test.front_end_times" 2>/dev/null
+
+  ir_check=- ir_kattis=- ir_cms=- ir_ejudge=-
+  if [ "$test" != cells999_padded ] || [ "$large_callgrind" -ne 0 ]; then
+    echo "Counting the front-ends' instructions on $test ..." >&2
+    input=/dev/null
+    ir_check=$(instructions "$checker" "$in" "$out" "$ans")
+    ir_cms=$(instructions "$cms" "$in" "$ans" "$out")
+    ir_ejudge=$(instructions "$ejudge" "$in" "$out" "$ans")
+    input=$out
+    ir_kattis=$(instructions "$kattis" "$in" "$ans" "$feedback")
+  fi
+  n=3
+  for name in "check-kattis < file" "check-kattis < pipe" check-cms check-ejudge; do
+    cpu=$(sed -n "s/^cpu_us $n //p" "$work/$test.front_end_times")
+    against=1
+    [ "$n" -ne 4 ] || against=2  # the pipe against the pipe
+    cpu_ratio=$(sed -n "s/^ratio $against $n //p" "$work/$test.front_end_times" |
+      awk '{ printf "%.2f", 1 / $1 }')
+    case $n in
+      3 | 4) ir=$ir_kattis ;;
+      5) ir=$ir_cms ;;
+      *) ir=$ir_ejudge ;;
+    esac
+    ir_ratio=$(ratio "$ir" "$ir_check")
+    [ "$n" -ne 4 ] || ir_ratio=-  # counted once, from the file
+    printf '%-16s | %-22s %6.0f us %5s | %11s %5s %s %s\n' "$test" "$name" \
+      "$cpu" "$cpu_ratio" "$ir" "$ir_ratio" "$(verdict "$cpu_ratio")" \
+      "$( [ "$ir_ratio" = - ] && echo || verdict "$ir_ratio")"
+    n=$((n + 1))
+  done
+done
