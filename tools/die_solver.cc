@@ -62,6 +62,33 @@ struct BorderPenalty {
 };
 constexpr BorderPenalty kBorder;
 
+constexpr int32_t kRowCells = kLastCell - kFirstCell + 1;
+
+// One row of the next layer, the cells with the die in one orientation,
+// from the four rows a roll comes from; its least length. Every pointer is
+// at the row's first computed cell. The rows never overlap, which lets the
+// loop run on whole vectors. Ties go to the lower direction, in pairs.
+int32_t NextRow(const int32_t* __restrict from1, const int32_t* __restrict from2,
+                const int32_t* __restrict from3, const int32_t* __restrict from4,
+                int32_t cellScore, int32_t* __restrict to, int8_t* __restrict arrived) {
+  const int32_t* penalty = kBorder.penalty + kFirstCell;
+  int32_t rowShortest = kUnreached;
+  for (int32_t i = 0; i < kRowCells; ++i) {
+    const int32_t l1 = from1[i], l2 = from2[i];
+    const int32_t l3 = from3[i], l4 = from4[i];
+    const int32_t low12 = l2 < l1 ? l2 : l1;
+    const int32_t low34 = l4 < l3 ? l4 : l3;
+    const int8_t way12 = l2 < l1 ? 2 : 1;
+    const int8_t way34 = l4 < l3 ? 4 : 3;
+    const int32_t best = low34 < low12 ? low34 : low12;
+    const int32_t length = std::min(best + cellScore + penalty[i], kUnreached);
+    to[i] = length;
+    arrived[i] = low34 < low12 ? way34 : way12;
+    rowShortest = std::min(rowShortest, length);
+  }
+  return rowShortest;
+}
+
 }  // namespace
 
 SolveOutcome SolveDiePath(const DieCase& test, DiePath* path, int32_t cellLimit) {
@@ -100,32 +127,13 @@ SolveOutcome SolveDiePath(const DieCase& test, DiePath* path, int32_t cellLimit)
   for (int32_t cells = 2; cells <= cellLimit; ++cells) {
     int32_t shortestWalk = kUnreached;
     for (int32_t o = 0; o < kOrientations; ++o) {
+      // The border keeps every cell a roll comes from inside the layer.
       auto rowFrom = [&](int32_t d) {
-        return reached + kRollsBack.before[d][o] * kPaddedCells - CellOffset(d);
+        return reached + kRollsBack.before[d][o] * kPaddedCells + kFirstCell - CellOffset(d);
       };
-      const int32_t* __restrict from1 = rowFrom(1);
-      const int32_t* __restrict from2 = rowFrom(2);
-      const int32_t* __restrict from3 = rowFrom(3);
-      const int32_t* __restrict from4 = rowFrom(4);
-      int32_t* __restrict to = next + o * kPaddedCells;
-      int8_t* __restrict arrived = &arrivalAt(cells, o, 0);
-      const int32_t cellScore = score[o];
-      int32_t rowShortest = kUnreached;
-      // Ties go to the lower direction, in pairs so that the loop runs on
-      // whole vectors.
-      for (int32_t cell = kFirstCell; cell <= kLastCell; ++cell) {
-        const int32_t l1 = from1[cell], l2 = from2[cell];
-        const int32_t l3 = from3[cell], l4 = from4[cell];
-        const int32_t low12 = l2 < l1 ? l2 : l1;
-        const int32_t low34 = l4 < l3 ? l4 : l3;
-        const int8_t way12 = l2 < l1 ? 2 : 1;
-        const int8_t way34 = l4 < l3 ? 4 : 3;
-        const int32_t best = low34 < low12 ? low34 : low12;
-        const int32_t length = std::min(best + cellScore + kBorder.penalty[cell], kUnreached);
-        to[cell] = length;
-        arrived[cell] = low34 < low12 ? way34 : way12;
-        rowShortest = std::min(rowShortest, length);
-      }
+      const int32_t rowShortest =
+          NextRow(rowFrom(1), rowFrom(2), rowFrom(3), rowFrom(4), score[o],
+                  next + o * kPaddedCells + kFirstCell, &arrivalAt(cells, o, kFirstCell));
       shortestWalk = std::min(shortestWalk, rowShortest);
     }
     if (shortestWalk >= kReachedBelow) break;
