@@ -32,3 +32,13 @@ if(CHECK_WINE AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
 elseif(CHECK_TESTS AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   message(WARNING "No wine: the tests are built but cannot run here")
 endif()
+
+# The console path, seen through the console that Wine presents on a
+# pseudo-terminal.
+find_program(CHECK_SCRIPT script)
+if(CHECK_TESTS AND CHECK_WINE AND CHECK_SCRIPT)
+  add_test(NAME win32_console_under_wine
+           COMMAND sh ${PROJECT_SOURCE_DIR}/platform/win32_console_test.sh
+                   ${CMAKE_BINARY_DIR}/wine_run $<TARGET_FILE:check>
+                   ${PROJECT_SOURCE_DIR}/examples/accepted)
+endif()
