@@ -3,12 +3,12 @@
 
 #include <cstddef>
 
-// Code page 866 and UTF-16, for a system whose names and console speak
-// UTF-16. Our own table, so no best-fit guess ever turns a character the code
-// page lacks into a different one.
+// Code page 866 and Unicode, for consoles and names that speak UTF-16 and
+// for messages in UTF-8. Our own table, so no best-fit guess ever turns a
+// character the code page lacks into a different one.
 namespace platform {
 
-// The UTF-16 unit that shows a byte; ASCII stays itself.
+// The character a byte shows, one UTF-16 unit; ASCII stays itself.
 wchar_t WideFromCp866(char byte);
 
 // Writes one byte per character of text into out (room for length bytes);
