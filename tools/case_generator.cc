@@ -68,11 +68,20 @@ bool DrawSetCase(SeededRandom& random, CaseKind kind, DieCase* test,
       test->end = test->start;
       DrawFaces(random, test, 0, 100);
       return Solved(*test, solution);
-    case KindPayingLoops:
-      DrawFaces(random, test, -20, 60);
-      return Solved(*test, solution) &&
-             static_cast<int64_t>(solution->cells.size()) >
-                 Distance(test->start, test->end) + 1;
+    case KindPayingLoops: {
+      // One opposite pair below zero and the others at least as far above:
+      // every two faces that can score in a row sum to zero or more, so no
+      // loop pays twice and the path stays short of the cell limit, while a
+      // detour still pays for the faces it brings down.
+      const int32_t* low = kOppositeFaces[random.Between(0, 2)];
+      const int32_t lowest = Draw(random, -20, -1);
+      DrawFaces(random, test, -lowest, 60);
+      test->faceNumbers[low[0] - 1] = lowest;
+      test->faceNumbers[low[1] - 1] = Draw(random, lowest, 60);
+      if (!Solved(*test, solution)) return false;
+      return static_cast<int64_t>(solution->cells.size()) >
+             Distance(test->start, test->end) + 1;
+    }
     case KindCellLimit:
       DrawFaces(random, test, -32, 10);
       return Solved(*test, solution) && solution->cells.size() + 1 >= kMaxPathCells;

@@ -116,7 +116,9 @@ testing::AssertionResult ShowsItsKind(CaseKind kind, const DieCase& test,
       shown = cornerDistance(test.start) <= 2 && cornerDistance(test.end) <= 2;
       break;
     case KindSameCell: shown = test.start == test.end; break;
-    case KindPayingLoops: shown = solution.cells.size() > direct; break;
+    case KindPayingLoops:
+      shown = solution.cells.size() > direct && solution.cells.size() < 998;
+      break;
     case KindCellLimit: shown = solution.cells.size() >= 998; break;
     case KindExtremeFaces: shown = hasFace(kIntegerLowest) && hasFace(kIntegerHighest); break;
     case KindNearHighest: shown = solution.length >= 32000; break;
