@@ -150,15 +150,14 @@ const wchar_t* Win32Files::WideName(const char* path) {
 }
 
 const wchar_t* Win32Files::SystemForm(const wchar_t* name, wchar_t* room) {
-  // Shorter names go as given, so they mean what they mean to every other
-  // program; only the \\?\ form opens a longer one whole.
-  if (std::wcslen(name) < MAX_PATH || StartsWith(name, L"\\\\?\\") ||
-      StartsWith(name, L"\\\\.\\")) {
-    return name;
-  }
-  // Made absolute and plain first: that form takes the name literally.
+  if (StartsWith(name, L"\\\\?\\") || StartsWith(name, L"\\\\.\\")) return name;
+  // Names go as given, so they mean what they mean to every other program,
+  // unless the name or its full path (a relative name's folder included) is
+  // too long for that: only the \\?\ form, which takes the full path
+  // literally, opens it whole.
   DWORD length = GetFullPathNameW(name, kNameRoom, room + 8, nullptr);
   if (length == 0 || length >= kNameRoom) return name;
+  if (length < MAX_PATH && std::wcslen(name) < MAX_PATH) return name;
   // The prefix goes in the room left before the full name.
   wchar_t* full = room + 8;
   if (StartsWith(full, L"\\\\")) {  // \\server\share: \\?\UNC\server\share
