@@ -53,13 +53,13 @@ bool DrawSetCase(SeededRandom& random, CaseKind kind, DieCase* test,
   test->end = RandomCell(random, board);
   switch (kind) {
     case KindCorner: {
-      const bool high = random.Between(0, 1) == 1;
-      const bool right = random.Between(0, 1) == 1;
+      const bool farLetter = random.Between(0, 1) == 1;
+      const bool farDigit = random.Between(0, 1) == 1;
       for (BoardCell* cell : {&test->start, &test->end}) {
         cell->letter = Draw(random, 1, 2);
         cell->digit = Draw(random, 1, 2);
-        if (high) cell->letter = kLetterCount + 1 - cell->letter;
-        if (right) cell->digit = kDigitCount + 1 - cell->digit;
+        if (farLetter) cell->letter = kLetterCount + 1 - cell->letter;
+        if (farDigit) cell->digit = kDigitCount + 1 - cell->digit;
       }
       DrawFaces(random, test, 1, 100);
       return Solved(*test, solution);
@@ -71,8 +71,8 @@ bool DrawSetCase(SeededRandom& random, CaseKind kind, DieCase* test,
     case KindPayingLoops: {
       // One opposite pair below zero and the others at least as far above:
       // every two faces that can score in a row sum to zero or more, so no
-      // loop pays twice and the path stays short of the cell limit, while a
-      // detour still pays for the faces it brings down.
+      // loop pays and the path stays short of the cell limit, while a detour
+      // can still pay by changing which faces the rest of the path scores.
       const int32_t* low = kOppositeFaces[random.Between(0, 2)];
       const int32_t lowest = Draw(random, -20, -1);
       DrawFaces(random, test, -lowest, 60);

@@ -45,8 +45,8 @@ enum CaseKind : uint8_t {
   // Start and end within two cells of a corner, where the edge cuts rolls.
   KindCorner,
   KindSameCell,
-  // Some faces below zero, and the best path takes a detour for them, short
-  // of the cell limit.
+  // Some faces below zero, and the best path takes a detour, short of the
+  // cell limit.
   KindPayingLoops,
   // The best path has 998 or 999 cells: the cell limit decides it.
   KindCellLimit,
