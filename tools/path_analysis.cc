@@ -1,7 +1,9 @@
 #include "tools/path_analysis.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "die_path/cells.h"
 #include "die_path/check_die_path.h"
 #include "die_path/die_tables.h"
 #include "die_path/verdict_messages.h"
