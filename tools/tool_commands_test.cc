@@ -60,6 +60,7 @@ TEST_F(ToolCommandsTest, EveryToolSaysWhatIsWrongAndPrintsNothing) {
   const std::string b = scratch_.File("b");
   const std::string t = scratch_.File("t");
   const std::string d = scratch_.File("d");
+  const std::string brokenOut = scratch_.File("broken.out");
   const Refusal cases[] = {
       {"a least length below -32768",
        {SOLVE_PROGRAM, WriteInput("steep", "a1 a1 -34 -34 -34 -34 -34 -34")}, 1,
@@ -75,6 +76,9 @@ TEST_F(ToolCommandsTest, EveryToolSaysWhatIsWrongAndPrintsNothing) {
        "только с --solutions"},
       {"--solutions needs X.in", {SOLVE_PROGRAM, "--solutions", input}, 2,
        "in: с --solutions имя входного файла кончается на .in"},
+      {"no solution for a broken test",
+       {SOLVE_PROGRAM, "--solutions", WriteInput("broken.in", "a1 b1 1 2 3")}, 1,
+       "broken.in: число грани 4: файл кончился раньше числа"},
       {"no input", {SOLVE_PROGRAM}, 2, "не хватает аргументов"},
       {"a negative seed", {GEN_PROGRAM, "--seed", "-1", a, b}, 2,
        "--seed «-1»: ожидалось целое число от 0 до 9223372036854775807"},
@@ -98,7 +102,7 @@ TEST_F(ToolCommandsTest, EveryToolSaysWhatIsWrongAndPrintsNothing) {
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
   }
-  for (const std::string& unwritten : {a, b, t, d})
+  for (const std::string& unwritten : {a, b, t, d, brokenOut})
     EXPECT_FALSE(std::filesystem::exists(unwritten)) << unwritten;
 }
 
