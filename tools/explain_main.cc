@@ -19,6 +19,10 @@
 
 namespace {
 
+// A wrong command line ends as the checker's own does: 2 would read as a
+// presentation error.
+constexpr int kStatusWrongCommandLine = 5;
+
 const ToolSyntax kSyntax = {
     "explain", "ВХОДНОЙ_ФАЙЛ ВЫХОД_УЧАСТНИКА ОТВЕТ_ЖЮРИ",
     "Вердикт самой проверки на этих файлах и почему он такой. Код выхода —\n"
@@ -66,13 +70,14 @@ int main(int argc, char** argv) {
   };
   ParsedCommandLine parsed = ParseCommandLine(kSyntax, options, argc, argv);
   int status = 0;
-  if (!ProceedWith(kSyntax, parsed, &status)) return status;
+  if (!ProceedWith(kSyntax, parsed, &status))
+    return status == kStatusUsage ? kStatusWrongCommandLine : status;
   if (pictureName != nullptr) {
     for (const char* name : parsed.arguments) {
       if (SameFile(pictureName, name)) {
         Complain(kSyntax.tool, std::string("--svg ") + pictureName +
                                    ": это один из файлов теста, его менять нельзя");
-        return kStatusUsage;
+        return kStatusWrongCommandLine;
       }
     }
   }

@@ -213,8 +213,10 @@ TEST_F(ToolCommandsTest, ExplainEndsAsTheCheckerAndDrawsTheBoard) {
       EXPECT_EQ(read.exitStatus, 0) << reader[0] << ": " << read.standardError;
     }
   }
+  // Refused as the checker refuses a wrong command line.
   ChildOutcome refused = Run({EXPLAIN_PROGRAM, "--svg", answer, input, scratch_.File("out"), answer});
-  EXPECT_EQ(refused.exitStatus, 2);
+  EXPECT_EQ(refused.exitStatus, 5);
+  EXPECT_EQ(Run({EXPLAIN_PROGRAM, input}).exitStatus, 5);
   EXPECT_EQ(Contents(answer), "120\n") << "a test file must never change";
 }
 
