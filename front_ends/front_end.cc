@@ -3,10 +3,10 @@
 #include <initializer_list>
 
 #include "die_path/run_checker.h"
-#include "framework/result_code.h"
 #include "framework/messages.h"
-#include "platform/platform.h"
+#include "framework/result_code.h"
 #include "platform/native_platform.h"
+#include "platform/platform.h"
 #include "platform/standard_streams.h"
 
 const char kStandardInput[] = "stdin";
