@@ -30,7 +30,7 @@ struct CheckStream {
   // long the files are.
   static constexpr size_t kFirstReadSize = 4 * 1024;
 
-  FixedString name;  // only for messages: as shown in them, cut to 255
+  FixedString name{FixedString::ZeroFilled{}};  // only for messages: as shown in them, cut to 255
   StreamRole role = RoleInput;
   char current = 0;
   bool opened = false;
@@ -132,7 +132,7 @@ struct CheckStream {
   size_t position_ = 0;
   size_t length_ = 0;
   size_t readSize_ = kFirstReadSize;
-  char buffer_[kBufferSize + 1];  // Reset and each refill put a 26 after the bytes
+  char buffer_[kBufferSize + 1] = {};  // Reset and each refill put a 26 after the bytes
 };
 
 // The length of a file that is already open; the run ends when it cannot be

@@ -8,10 +8,11 @@
 
 namespace {
 
-// Quit's working values, shared with its inner steps.
-ResultCode code = ResultOk;
-FixedString comment;
-FixedString description;
+// Quit's working values, shared with its inner steps. Constant-initialised:
+// nothing runs before main.
+constinit ResultCode code = ResultOk;
+constinit FixedString comment{FixedString::ZeroFilled{}};
+constinit FixedString description{FixedString::ZeroFilled{}};
 
 void ShowVerdict(platform::Colour colour, TextView text) {
   description = FixedString(text);

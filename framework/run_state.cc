@@ -1,10 +1,11 @@
 #include "framework/run_state.h"
 
-CheckStream inputStream;
-CheckStream outputStream;
-CheckStream answerStream;
-FixedString resultFileName;
-const char* resultFilePath = "";
+// Constant-initialised: nothing runs before main.
+constinit CheckStream inputStream;
+constinit CheckStream outputStream;
+constinit CheckStream answerStream;
+constinit FixedString resultFileName{FixedString::ZeroFilled{}};
+constinit const char* resultFilePath = "";
 
 void ResetRunState() {
   inputStream.Reset();

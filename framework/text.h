@@ -28,6 +28,11 @@ class FixedString {
   static constexpr size_t kCapacity = 255;
 
   constexpr FixedString() = default;
+  // For static storage: with every byte set the object is constant-
+  // initialised, so nothing runs before main. Temporaries, read per token,
+  // skip the fill.
+  struct ZeroFilled {};
+  constexpr explicit FixedString(ZeroFilled) : bytes_{} {}
   explicit FixedString(TextView text) { Append(text); }
 
   FixedString& Append(TextView text) {
