@@ -16,7 +16,8 @@ class Win32PlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              (L"win32_platform_test_" + std::to_wstring(GetCurrentProcessId()));
+              (L"win32_platform_test_" +
+               std::to_wstring(GetCurrentProcessId()));
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
     ASSERT_TRUE(fs::create_directory(folder_));
@@ -94,7 +95,8 @@ TEST_F(Win32PlatformTest, ArgumentIsCodePage866AndOpensItsWholeName) {
 
 TEST_F(Win32PlatformTest, NameLongerThanMaxPathOpensWhole) {
   fs::path deep = folder_;
-  for (int i = 0; i < 8; ++i) deep /= std::wstring(40, static_cast<wchar_t>(L'a' + i));
+  for (int i = 0; i < 8; ++i)
+    deep /= std::wstring(40, static_cast<wchar_t>(L'a' + i));
   ASSERT_TRUE(fs::create_directories(Long(deep)));
   std::wstring path = Make((deep / L"output.txt").wstring(), "120\r\n");
   ASSERT_GT(path.size(), size_t{MAX_PATH});
@@ -161,7 +163,8 @@ TEST_F(Win32PlatformTest, DeviceReadsAsEmpty) {
 }
 
 TEST_F(Win32PlatformTest, ResultFileHoldsExactlyTheLastReport) {
-  std::wstring path = Make(L"\x0440\x0435\x0437.txt", "a much longer earlier report");
+  std::wstring path =
+      Make(L"\x0440\x0435\x0437.txt", "a much longer earlier report");
   Start({path, (folder_ / L"missing" / L"result.txt").wstring()});
   EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
   EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
