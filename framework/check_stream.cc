@@ -10,10 +10,10 @@ void CheckStream::Reset() {
   current = 0;
   opened = false;
   size = 0;
-  file_ = platform::kNoFile;
+  file_ = 0;
   position_ = 0;
   length_ = 0;
-  readSize_ = kFirstReadSize;
+  readSize_ = 0;
   buffer_[0] = EofMark;
 }
 

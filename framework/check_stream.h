@@ -128,10 +128,13 @@ struct CheckStream {
   void SkipBlankRuns();
   [[noreturn]] void WordTooLong(char look, size_t position);
 
-  platform::FileHandle file_ = platform::kNoFile;
+  // Open sets the file and the first read's size. Zero until then, so the
+  // process's streams lie in zero-filled memory, not in the binary's data,
+  // where their buffers would cost pages of their own.
+  platform::FileHandle file_ = 0;
   size_t position_ = 0;
   size_t length_ = 0;
-  size_t readSize_ = kFirstReadSize;
+  size_t readSize_ = 0;
   char buffer_[kBufferSize + 1] = {};  // Reset and each refill put a 26 after the bytes
 };
 
