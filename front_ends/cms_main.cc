@@ -27,9 +27,9 @@ int Report(const Verdict& verdict) {
 
 int main(int argc, char** argv) {
   StartFrontEnd(argc, argv);
-  if (argc != 4) {
+  if (ArgumentCount() != 3) {
     EndWithUsage(
         "check-cms <input file> <answer file> <output file>", Report);
   }
-  RunFrontEnd(argv[1], argv[3], argv[2], Report);
+  RunFrontEnd(Argument(0), Argument(2), Argument(1), Report);
 }

@@ -29,11 +29,11 @@ int Report(const Verdict& verdict) {
 
 int main(int argc, char** argv) {
   StartFrontEnd(argc, argv);
-  if (argc < 4) {
+  if (ArgumentCount() < 3) {
     EndWithUsage(
         "check-ejudge <input file> <output file> <answer file> "
         "[<argument>...]",
         Report);
   }
-  RunFrontEnd(argv[1], argv[2], argv[3], Report);
+  RunFrontEnd(Argument(0), Argument(1), Argument(2), Report);
 }

@@ -137,6 +137,10 @@ void StartFrontEnd(int argc, char** argv) {
   standardInput = platform::StandardInput();
 }
 
+int ArgumentCount() { return real.process->ArgumentCount(); }
+
+const char* Argument(int index) { return real.process->Argument(index); }
+
 bool StandardInputOpen() { return standardInput != platform::kNoFile; }
 
 void RunFrontEnd(const char* input, const char* output, const char* answer,
@@ -164,6 +168,6 @@ void WriteStandardError(TextView bytes) {
   platform::WriteStandardError(bytes.data, bytes.length);
 }
 
-bool WriteNewFile(const char* path, TextView bytes) {
-  return platform::WriteMessageFile(path, bytes.data, bytes.length);
+bool WriteNewFile(const char* folder, const char* name, TextView bytes) {
+  return platform::WriteMessageFile(folder, name, bytes.data, bytes.length);
 }

@@ -32,6 +32,11 @@ extern const char kStandardInput[];
 // Installs the real platform; first thing in main.
 void StartFrontEnd(int argc, char** argv);
 
+// The front-end's own arguments, without the program, as the platform read
+// them: a name from them opens its own file, whatever characters it holds.
+int ArgumentCount();
+const char* Argument(int index);
+
 // Whether standard input was open when the front-end started.
 bool StandardInputOpen();
 
@@ -50,7 +55,8 @@ bool StandardInputOpen();
 // The protocol's own channels; none of them changes the exit status.
 void WriteStandardOutput(TextView bytes);
 void WriteStandardError(TextView bytes);
-// Creates or truncates the file; false when any part of that failed.
-bool WriteNewFile(const char* path, TextView bytes);
+// Creates or truncates the file folder (an argument) followed by name;
+// false when any part of that failed.
+bool WriteNewFile(const char* folder, const char* name, TextView bytes);
 
 #endif  // FRONT_ENDS_FRONT_END_H_

@@ -3,7 +3,6 @@
 // Accepted exits 42, a wrong answer or a presentation error 43; a checker
 // failure exits 1, which both systems report as a judge error.
 
-#include <climits>
 #include <cstring>
 
 #include "framework/messages.h"
@@ -18,25 +17,19 @@ constexpr int kJudgeError = 1;
 
 const char* feedbackDirectory = nullptr;
 
-// FEEDBACK_DIR/name, with or without a '/' at the directory's end.
-bool WriteFeedback(const char* name, const Utf8Message& message) {
+// FEEDBACK_DIR/name, with or without a '/' at the directory's end;
+// separatedName is the name after its '/'.
+bool WriteFeedback(const char* separatedName, const Utf8Message& message) {
   size_t directoryLength = std::strlen(feedbackDirectory);
-  TextView separator =
-      feedbackDirectory[directoryLength - 1] == '/' ? TextView() : TextView("/");
-  size_t nameLength = std::strlen(name);
-  char path[PATH_MAX];
-  if (directoryLength + separator.length + nameLength < sizeof path) {
-    std::memcpy(path, feedbackDirectory, directoryLength);
-    std::memcpy(path + directoryLength, separator.data, separator.length);
-    std::memcpy(path + directoryLength + separator.length, name, nameLength + 1);
-    if (WriteNewFile(path, message.view())) return true;
-  }
+  const char* name = feedbackDirectory[directoryLength - 1] == '/'
+                         ? separatedName + 1
+                         : separatedName;
+  if (WriteNewFile(feedbackDirectory, name, message.view())) return true;
   Utf8Message failure(Utf8Printable);
   failure.AppendVerdictLine(messages::kFailure,
                             FixedString(messages::kCannotCreateResultFile)
                                 .Append(TextView(feedbackDirectory, directoryLength))
-                                .Append(separator)
-                                .Append(TextView(name, nameLength)));
+                                .Append(TextView::OfCString(name)));
   WriteStandardError(failure.view());
   return false;
 }
@@ -55,8 +48,8 @@ int Report(const Verdict& verdict) {
     WriteStandardError(judge.view());
     return kJudgeError;
   }
-  if (!WriteFeedback("judgemessage.txt", judge) ||
-      !WriteFeedback("teammessage.txt", team)) {
+  if (!WriteFeedback("/judgemessage.txt", judge) ||
+      !WriteFeedback("/teammessage.txt", team)) {
     WriteStandardError(judge.view());
     return kJudgeError;
   }
@@ -77,18 +70,18 @@ int Report(const Verdict& verdict) {
 int main(int argc, char** argv) {
   StartFrontEnd(argc, argv);
   // An empty folder name would put the feedback at the file system's root.
-  if (argc < 4 || argv[3][0] == '\0') {
+  if (ArgumentCount() < 3 || Argument(2)[0] == '\0') {
     EndWithUsage(
         "check-kattis <input file> <answer file> <feedback dir> "
         "[<argument>...] < <output file>",
         Report);
   }
-  feedbackDirectory = argv[3];
+  feedbackDirectory = Argument(2);
   // Without it the judge is broken; the contestant printed nothing wrong.
   if (!StandardInputOpen()) {
     EndWithFailure(FixedString(messages::kCannotOpenFile)
                        .Append(TextView::OfCString(kStandardInput)),
                    Report);
   }
-  RunFrontEnd(argv[1], kStandardInput, argv[2], Report);
+  RunFrontEnd(Argument(0), kStandardInput, Argument(1), Report);
 }

@@ -168,7 +168,14 @@ void WriteStandardError(const char* data, size_t length) {
   WriteAll(STDERR_FILENO, data, length);
 }
 
-bool WriteMessageFile(const char* path, const char* data, size_t length) {
+bool WriteMessageFile(const char* folder, const char* name, const char* data,
+                      size_t length) {
+  size_t folderLength = std::strlen(folder);
+  size_t nameLength = std::strlen(name);
+  char path[PATH_MAX];
+  if (folderLength + nameLength >= sizeof path) return false;
+  std::memcpy(path, folder, folderLength);
+  std::memcpy(path + folderLength, name, nameLength + 1);
   int fd;
   do {
     fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);

@@ -6,16 +6,19 @@
 #include "platform/platform.h"
 
 // For front-ends whose judging system passes the contestant's output on
-// standard input and takes messages on standard error; POSIX only.
+// standard input and takes messages on standard error or in files.
 namespace platform {
 
-// kNoFile when the descriptor is closed. Asked before any file is opened,
-// since a file opened then would take its place.
+// kNoFile when standard input is closed. Asked before any file is opened,
+// since on POSIX a file opened then would take its place.
 FileHandle StandardInput();
 void WriteStandardError(const char* data, size_t length);
-// Creates or truncates the file and writes data; false when any part of that
-// failed. Plain, for a folder the judging system made for the messages.
-bool WriteMessageFile(const char* path, const char* data, size_t length);
+// Creates or truncates the file named folder, an argument of the command
+// line as Process gave it, followed by name (with its separator when folder
+// needs one), and writes data; false when any part of that failed. Plain,
+// for a folder the judging system made for the messages.
+bool WriteMessageFile(const char* folder, const char* name, const char* data,
+                      size_t length);
 
 }  // namespace platform
 

@@ -8,6 +8,7 @@
 #include "platform/console_attribute.h"
 #include "platform/cp866.h"
 #include "platform/native_platform.h"
+#include "platform/standard_streams.h"
 
 namespace platform {
 namespace {
@@ -377,6 +378,19 @@ bool Win32Files::WriteResultFile(const char* path, const char* data,
          WriteInPlace(target, data, length);
 }
 
+bool Win32Files::WriteMessageFile(const char* folder, const char* name,
+                                  const char* data, size_t length) {
+  const wchar_t* wideFolder = WideName(folder);
+  size_t folderLength = std::wcslen(wideFolder);
+  size_t nameLength = std::strlen(name);
+  if (folderLength + nameLength >= kNameRoom) return false;
+  std::wmemcpy(messageName_, wideFolder, folderLength);
+  for (size_t i = 0; i < nameLength; ++i)
+    messageName_[folderLength + i] = WideFromCp866(name[i]);
+  messageName_[folderLength + nameLength] = L'\0';
+  return WriteInPlace(SystemForm(messageName_, whole_), data, length);
+}
+
 namespace {
 
 // Constant-initialised: nothing runs before main, nothing at exit.
@@ -392,6 +406,27 @@ void InstallNativePlatform(int, char**) {
   console.Open(GetStdHandle(STD_OUTPUT_HANDLE));
   process.Open(GetCommandLineW());
   Install({&console, &files, &process});
+}
+
+FileHandle StandardInput() {
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  if (input == nullptr || input == INVALID_HANDLE_VALUE) return kNoFile;
+  // A handle number left behind by a closed stream names nothing.
+  SetLastError(NO_ERROR);
+  if (GetFileType(input) == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR)
+    return kNoFile;
+  return FromHandle(input);
+}
+
+void WriteStandardError(const char* data, size_t length) {
+  HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  if (error != nullptr && error != INVALID_HANDLE_VALUE)
+    WriteAll(error, data, length);
+}
+
+bool WriteMessageFile(const char* folder, const char* name, const char* data,
+                      size_t length) {
+  return files.WriteMessageFile(folder, name, data, length);
 }
 
 }  // namespace platform

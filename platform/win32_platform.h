@@ -69,6 +69,9 @@ class Win32Files final : public Files {
   void Close(FileHandle file) override;
   bool WriteResultFile(const char* path, const char* data,
                        size_t length) override;
+  // As standard_streams.h's: folder's whole UTF-16 name, then name.
+  bool WriteMessageFile(const char* folder, const char* name,
+                        const char* data, size_t length);
 
  private:
   static constexpr size_t kNameRoom = 32768;
@@ -107,6 +110,7 @@ class Win32Files final : public Files {
 
   const Win32Process* process_;
   wchar_t given_[kNameRoom] = {};
+  wchar_t messageName_[kNameRoom] = {};
   wchar_t whole_[kNameRoom + 8] = {};
   wchar_t temporaryName_[kNameRoom] = {};
   wchar_t temporaryWhole_[kNameRoom + 8] = {};
