@@ -1,0 +1,131 @@
+#!/bin/sh
+# The three front-ends run as their judging systems run them, over one table
+# of verdicts, with the same expected bytes whichever system they were built
+# for; a Windows build runs them through its Wine launcher.
+# Usage: protocols_test.sh LAUNCHER CHECK_KATTIS CHECK_CMS CHECK_EJUDGE
+# (LAUNCHER env for programs of this system).
+set -eu
+launcher=$1
+kattis=$2
+cms=$3
+ejudge=$4
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+  echo "protocols test: $1" >&2
+  failures=$((failures + 1))
+}
+
+# same WHAT FILE EXPECTED: the file holds EXPECTED and a line end.
+same() {
+  printf '%s\n' "$3" >"$scratch/expected"
+  cmp -s "$2" "$scratch/expected" || {
+    fail "$1: got"
+    od -c "$2" | head -20 >&2
+  }
+}
+
+empty() {
+  [ ! -s "$2" ] || fail "$1 is not empty"
+}
+
+# status WHAT GOT EXPECTED
+status() {
+  [ "$2" -eq "$3" ] || fail "$1 ended with $2, not $3"
+}
+
+# verdict NAME KIND OUTPUT ANSWER MESSAGE [INPUT_NAME OUTPUT_NAME ANSWER_NAME
+# FEEDBACK]: KIND is ok, wa, pe or fail; OUTPUT "-" leaves the output
+# missing.
+verdict() {
+  name=$1 kind=$2 output=$3 answer=$4 message=$5
+  in=${6:-input} out=${7:-output} ans=${8:-answer} feedback=${9:-feedback}
+  folder=$scratch/$name
+  mkdir -p "$folder/$feedback"
+  printf 'a1 c1\n10 20 30 40 50 60\n' >"$folder/$in"
+  printf '%s' "$answer" >"$folder/$ans"
+  contestant=/dev/null
+  if [ "$output" != - ]; then
+    printf '%s' "$output" >"$folder/$out"
+    contestant=$out
+  fi
+  verdictText=${message%% *}
+  case $kind in
+    ok) verdictText=ok ;;
+    wa) verdictText="WA Неверный ответ" ;;
+    pe) verdictText="PE Неверный формат вывода" ;;
+  esac
+  cd "$folder"
+
+  got=0
+  "$launcher" "$kattis" "$in" "$ans" "$feedback/" --flag value \
+    <"$contestant" >stdout 2>stderr || got=$?
+  case $kind in ok) want=42 ;; wa | pe) want=43 ;; *) want=1 ;; esac
+  status "$name: check-kattis" "$got" "$want"
+  empty "$name: check-kattis's standard output" stdout
+  empty "$name: check-kattis's standard error" stderr
+  # Standard input is never missing; an empty one holds no length.
+  kattisMessage=$message
+  [ "$output" != - ] || kattisMessage="PE Неверный формат вывода\
+ Неожиданный конец файла, ожидалось целое число"
+  same "$name: judgemessage.txt" "$feedback/judgemessage.txt" "$kattisMessage"
+  if [ "$kind" = fail ]; then
+    same "$name: teammessage.txt" "$feedback/teammessage.txt" "ОШИБКА"
+  else
+    same "$name: teammessage.txt" "$feedback/teammessage.txt" "$kattisMessage"
+  fi
+
+  got=0
+  "$launcher" "$cms" "$in" "$ans" "$out" </dev/null >stdout 2>stderr || got=$?
+  if [ "$kind" = fail ]; then
+    [ "$got" -ne 0 ] || fail "$name: check-cms's failure ended with 0"
+    empty "$name: check-cms's standard output" stdout
+    same "$name: check-cms's standard error" stderr "$message"
+  else
+    status "$name: check-cms" "$got" 0
+    if [ "$kind" = ok ]; then outcome=1.0; else outcome=0.0; fi
+    same "$name: check-cms's standard output" stdout "$outcome"
+    same "$name: check-cms's standard error" stderr \
+      "$(printf '%s\nADMIN_MESSAGE: %s' "$message" "$verdictText")"
+  fi
+
+  got=0
+  "$launcher" "$ejudge" "$in" "$out" "$ans" info </dev/null >stdout \
+    2>stderr || got=$?
+  case $kind in ok) want=0 ;; wa) want=1 ;; pe) want=2 ;; *) want=6 ;; esac
+  status "$name: check-ejudge" "$got" "$want"
+  same "$name: check-ejudge's standard output" stdout "$message"
+  empty "$name: check-ejudge's standard error" stderr
+  [ ! -e info ] || fail "$name: check-ejudge wrote its info argument"
+  cd "$scratch"
+}
+
+path='120
+a1 b1 c1
+'
+verdict accepted ok "$path" '120
+' ok
+verdict wrong-answer wa '120
+a1 c1
+' '120
+' "WA Неверный ответ Кубик так не ходит!"
+verdict presentation-error pe '12x
+' '120
+' 'PE Неверный формат вывода Вместо "12x" ожидалось целое число'
+verdict failure fail "$path" '130
+' "ОШИБКА Ого!"
+verdict missing-output pe - '120
+' "PE Неверный формат вывода Отсутствует файл output"
+# Names open their own files whatever characters they hold, in code page
+# 866 or beyond it.
+verdict cyrillic-names ok "$path" '120
+' ok вход вывод ответ отзыв
+verdict names-beyond-cp866 wa '120
+a1 c1
+' '120
+' "WA Неверный ответ Кубик так не ходит!" 入力 出力 答え フィードバック
+
+[ "$failures" -eq 0 ]
