@@ -43,7 +43,6 @@ TEST(TextsTest, EveryMessageIsItsCodePage866Bytes) {
        " <input file> <output file> <answer file> [<result file>]"},
       {messages::kMissingFile, "Отсутствует файл "},
       {messages::kCannotOpenFile, "Ошибка открытия файла "},
-      {messages::kOpenFailed, "Ошибка открытия файла"},
       {messages::kReadPastEnd, "Чтение после конца файла"},
       {messages::kReadFailed, "Ошибка чтения файла"},
       {messages::kWordTooLong, "Слишком длинная строка во входном файле"},

@@ -32,8 +32,8 @@ void CheckStream::Open(const char* path, StreamRole streamRole) {
     // Out of descriptors or memory: the judge's machine is at fault, not the
     // file's owner, whichever file it is.
     if (status == platform::OpenNoResources) {
-      Quit(ResultFail, FixedString(messages::kOpenFailed)
-                           .Append(" (")
+      Quit(ResultFail, FixedString(messages::kCannotOpenFile)
+                           .Append("(")
                            .Append(name)
                            .Append(")"));
     }

@@ -28,7 +28,6 @@ inline constexpr TextView kUsageArguments =
 
 inline constexpr TextView kMissingFile = "Отсутствует файл "_cp866;
 inline constexpr TextView kCannotOpenFile = "Ошибка открытия файла "_cp866;
-inline constexpr TextView kOpenFailed = "Ошибка открытия файла"_cp866;
 inline constexpr TextView kReadPastEnd = "Чтение после конца файла"_cp866;
 inline constexpr TextView kReadFailed = "Ошибка чтения файла"_cp866;
 
