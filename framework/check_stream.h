@@ -30,7 +30,8 @@ struct CheckStream {
   // long the files are.
   static constexpr size_t kFirstReadSize = 4 * 1024;
 
-  FixedString name{FixedString::ZeroFilled{}};  // only for messages: as shown in them, cut to 255
+  // Only for messages: as shown in them, cut to 255.
+  FixedString name{FixedString::ZeroFilled{}};
   StreamRole role = RoleInput;
   char current = 0;
   bool opened = false;

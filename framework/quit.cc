@@ -58,13 +58,15 @@ void ChooseVerdict() {
       ReportFailure(comment);
       return;
     case ResultPartial:
-      ShowVerdict(platform::ColourYellow, FixedString(messages::kPartialPrefix)
-                                    .Append(messages::kPartialSuffix));
+      ShowVerdict(platform::ColourYellow,
+                  FixedString(messages::kPartialPrefix)
+                      .Append(messages::kPartialSuffix));
       return;
     default:
-      ShowVerdict(platform::ColourYellow, FixedString(messages::kPartialPrefix)
-                                    .AppendSigned(code - ResultPartial)
-                                    .Append(messages::kPartialSuffix));
+      ShowVerdict(platform::ColourYellow,
+                  FixedString(messages::kPartialPrefix)
+                      .AppendSigned(code - ResultPartial)
+                      .Append(messages::kPartialSuffix));
       return;
   }
 }
