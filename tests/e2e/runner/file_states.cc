@@ -155,16 +155,20 @@ ScratchWatch::ScratchWatch(int scratchFd, std::string scratch,
 
 void ScratchWatch::Compare(const std::optional<std::string>& expectedResult,
                            std::vector<std::string>& findings) const {
-  if (resultName_) CompareResult(expectedResult, findings);
-  CompareTree(findings);
+  FileState entry, reached;
+  if (resultName_) {
+    entry = StateAt(scratchFd_, *resultName_, false);
+    reached = StateAt(scratchFd_, *resultName_, true);
+    CompareResult(entry, reached, expectedResult, findings);
+  }
+  CompareTree(entry, reached, findings);
 }
 
-void ScratchWatch::CompareResult(const std::optional<std::string>& expectedResult,
+void ScratchWatch::CompareResult(const FileState& entry, const FileState& reached,
+                                 const std::optional<std::string>& expectedResult,
                                  std::vector<std::string>& findings) const {
   const std::string& name = *resultName_;
   const std::string quoted = "result file \"" + name + "\"";
-  FileState entry = StateAt(scratchFd_, name, false);
-  FileState reached = StateAt(scratchFd_, name, true);
   // As the checker, started in the scratch dir, takes the name.
   const std::string path = (std::filesystem::path(scratch_) / name).string();
   std::string bytes;
@@ -196,16 +200,15 @@ void ScratchWatch::CompareResult(const std::optional<std::string>& expectedResul
     findings.push_back(quoted + " was there before the run and must be left alone, but: " + change);
 }
 
-void ScratchWatch::CompareTree(std::vector<std::string>& findings) const {
+void ScratchWatch::CompareTree(const FileState& entry, const FileState& reached,
+                               std::vector<std::string>& findings) const {
   // Whatever the result file's name reached, before or after, is the
   // result's own business.
   std::set<Identity> resultIdentities;
-  if (resultName_) {
-    AddIdentity(resultIdentities, resultEntry_);
-    AddIdentity(resultIdentities, resultReached_);
-    AddIdentity(resultIdentities, StateAt(scratchFd_, *resultName_, false));
-    AddIdentity(resultIdentities, StateAt(scratchFd_, *resultName_, true));
-  }
+  AddIdentity(resultIdentities, resultEntry_);
+  AddIdentity(resultIdentities, resultReached_);
+  AddIdentity(resultIdentities, entry);
+  AddIdentity(resultIdentities, reached);
   auto isResult = [&resultIdentities](const FileState& state) {
     return resultIdentities.count({state.device, state.inode}) != 0;
   };

@@ -46,9 +46,13 @@ class ScratchWatch {
                std::vector<std::string>& findings) const;
 
  private:
-  void CompareResult(const std::optional<std::string>& expectedResult,
+  // entry and reached: the result file's name after the run, as resultEntry_
+  // and resultReached_ hold it before.
+  void CompareResult(const FileState& entry, const FileState& reached,
+                     const std::optional<std::string>& expectedResult,
                      std::vector<std::string>& findings) const;
-  void CompareTree(std::vector<std::string>& findings) const;
+  void CompareTree(const FileState& entry, const FileState& reached,
+                   std::vector<std::string>& findings) const;
 
   int scratchFd_;
   std::string scratch_;
