@@ -45,9 +45,7 @@ static _Noreturn void fail(const char *message, const char *detail) {
   exit(EXIT_FAILURE);
 }
 
-/* fork rather than vfork: a child that shares our memory until it execs
-   would report our resident size as part of its own peak. */
-/* A child that copies the file into the pipe and ends; -1 for none. */
+/* A child that copies the file into the pipe and ends. */
 static pid_t start_feeder(const char *path, int pipe_ends[2]) {
   if (pipe(pipe_ends) != 0) fail("cannot make a pipe", NULL);
   pid_t feeder = fork();
@@ -69,6 +67,8 @@ static pid_t start_feeder(const char *path, int pipe_ends[2]) {
   return feeder;
 }
 
+/* fork rather than vfork: a child that shares our memory until it execs
+   would report our resident size as part of its own peak. */
 static double run_once(int command, int null_device) {
   const struct command *run = &commands[command];
   int input = null_device;
