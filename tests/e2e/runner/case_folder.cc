@@ -23,9 +23,9 @@ std::string ReadCaseFile(const fs::path& folder, const char* name) {
   return bytes;
 }
 
-// One argument per line; a final newline ends the last line rather than
-// starting an empty argument.
-std::vector<std::string> SplitArgumentLines(std::string_view text) {
+// Without their newlines; a final newline ends the last line rather than
+// starting an empty one.
+std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   while (!text.empty()) {
     size_t end = text.find('\n');
@@ -201,15 +201,11 @@ class SetupLine {
 
 void ReadSetup(std::string_view text, CaseFolder& folder) {
   bool consoleGiven = false;
-  int number = 0;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++number;
-    std::vector<std::string> words = SplitWords(line);
+  std::vector<std::string> lines = SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::vector<std::string> words = SplitWords(lines[i]);
     if (words.empty() || words[0].starts_with('#')) continue;
-    SetupLine(number, std::move(words)).ReadInto(folder, consoleGiven);
+    SetupLine(static_cast<int>(i + 1), std::move(words)).ReadInto(folder, consoleGiven);
   }
   // One writer cannot feed many readers the same bytes.
   if (folder.parallelRuns > 1 && !folder.slowFifos.empty())
@@ -247,7 +243,7 @@ CaseFolder LoadCase(const fs::path& folder) {
     throw CaseBroken("a case needs both expected_stdout and expected_status");
   std::sort(loaded.dataNames.begin(), loaded.dataNames.end());
 
-  if (hasArgs) loaded.arguments = SplitArgumentLines(ReadCaseFile(folder, "args"));
+  if (hasArgs) loaded.arguments = SplitLines(ReadCaseFile(folder, "args"));
   if (hasSetup) ReadSetup(ReadCaseFile(folder, "setup"), loaded);
   loaded.expectedStdout = ReadCaseFile(folder, "expected_stdout");
   loaded.expectedStatus = ParseStatus(ReadCaseFile(folder, "expected_status"));
