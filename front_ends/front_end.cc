@@ -16,25 +16,13 @@ namespace {
 platform::Platform real = {nullptr, nullptr, nullptr};
 platform::FileHandle standardInput = platform::kNoFile;
 
-// A text the console got, cut at 255 characters as the checker's are.
-struct CapturedText {
-  char bytes[FixedString::kCapacity] = {};
-  size_t length = 0;
-
-  void Append(const char* data, size_t count) {
-    for (size_t i = 0; i < count && length < sizeof bytes; ++i)
-      bytes[length++] = data[i];
-  }
-  TextView view() const { return TextView(bytes, length); }
-};
-
 // Takes the console report apart instead of showing it: the checker shows
 // the verdict text in one colour, then the comment line in another.
 class CapturedReport final : public platform::Console {
  public:
   void SetColour(platform::Colour) override { ++segment_; }
   void Write(const char* data, size_t length) override {
-    (segment_ <= 1 ? verdict_ : commentLine_).Append(data, length);
+    (segment_ <= 1 ? verdict_ : commentLine_).Append(TextView(data, length));
   }
   void Tone() override {}
   void EndReport() override {}
@@ -55,8 +43,9 @@ class CapturedReport final : public platform::Console {
 
  private:
   int segment_ = 0;
-  CapturedText verdict_;
-  CapturedText commentLine_;
+  // Cut at 255 characters, as the checker's texts are.
+  FixedString verdict_{FixedString::ZeroFilled{}};
+  FixedString commentLine_{FixedString::ZeroFilled{}};
 };
 
 // The real files, with standard input under its own name.
