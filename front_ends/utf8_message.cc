@@ -33,24 +33,11 @@ Utf8Message& Utf8Message::Append(TextView ascii) {
 
 Utf8Message& Utf8Message::AppendCp866(TextView text) {
   for (size_t i = 0; i < text.length; ++i) {
-    auto code = static_cast<uint32_t>(platform::WideFromCp866(text.data[i]));
-    if (Refused(code, rule_)) code = '?';
+    char byte = text.data[i];
+    if (Refused(static_cast<uint32_t>(platform::WideFromCp866(byte)), rule_))
+      byte = '?';
     char encoded[3];
-    size_t count;
-    if (code < 0x80) {
-      encoded[0] = static_cast<char>(code);
-      count = 1;
-    } else if (code < 0x800) {
-      encoded[0] = static_cast<char>(0xC0 | (code >> 6));
-      encoded[1] = static_cast<char>(0x80 | (code & 0x3F));
-      count = 2;
-    } else {
-      encoded[0] = static_cast<char>(0xE0 | (code >> 12));
-      encoded[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      encoded[2] = static_cast<char>(0x80 | (code & 0x3F));
-      count = 3;
-    }
-    Put(encoded, count);
+    Put(encoded, platform::Utf8FromCp866(byte, encoded));
   }
   return *this;
 }

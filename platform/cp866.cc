@@ -48,6 +48,23 @@ wchar_t WideFromCp866(char byte) {
   return static_cast<wchar_t>(kUpperHalf[code - 0x80]);
 }
 
+size_t Utf8FromCp866(char byte, char* out) {
+  auto code = static_cast<uint32_t>(WideFromCp866(byte));
+  if (code < 0x80) {
+    out[0] = static_cast<char>(code);
+    return 1;
+  }
+  if (code < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (code >> 6));
+    out[1] = static_cast<char>(0x80 | (code & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (code >> 12));
+  out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (code & 0x3F));
+  return 3;
+}
+
 size_t Cp866FromWide(const wchar_t* text, size_t length, char* out) {
   size_t written = 0;
   for (size_t i = 0; i < length; ++i) {

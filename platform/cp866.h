@@ -11,6 +11,10 @@ namespace platform {
 // The character a byte shows, one UTF-16 unit; ASCII stays itself.
 wchar_t WideFromCp866(char byte);
 
+// Writes the character a byte shows as UTF-8 into out (room for 3 bytes);
+// returns the bytes written, 1 to 3.
+size_t Utf8FromCp866(char byte, char* out);
+
 // Writes one byte per character of text into out (room for length bytes);
 // a character the code page lacks, a surrogate pair included, becomes '?'.
 // Returns the bytes written.

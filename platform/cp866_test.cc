@@ -55,5 +55,25 @@ TEST(Cp866Test, CharacterTheCodePageLacksIsOneQuestionMark) {
   for (const auto& c : cases) EXPECT_EQ(Narrow(c.wide), c.cp866);
 }
 
+TEST(Cp866Test, EachByteInUtf8TakesTheLengthItsCharacterNeeds) {
+  const struct {
+    char byte;
+    std::string utf8;
+  } cases[] = {
+      {'\0', std::string(1, '\0')},
+      {'z', "z"},
+      {'\x80', "\xD0\x90"},      // А
+      {'\xFF', "\xC2\xA0"},      // no-break space
+      {'\xB0', "\xE2\x96\x91"},  // light shade
+      {'\xFC', "\xE2\x84\x96"},  // numero sign
+  };
+  for (const auto& c : cases) {
+    char out[3] = {};
+    std::string got(out, Utf8FromCp866(c.byte, out));
+    EXPECT_EQ(got, c.utf8) << static_cast<unsigned>(
+        static_cast<unsigned char>(c.byte));
+  }
+}
+
 }  // namespace
 }  // namespace platform
