@@ -29,27 +29,14 @@ const ToolSyntax kSyntax = {
     "код проверки.",
     3, 3};
 
-void AppendUtf8(std::string& text, uint32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // The checker's report line, from code page 866, without its line end.
 std::string ReportLine(const std::string& console) {
   std::string text;
   for (char byte : console) {
-    uint32_t code = static_cast<uint32_t>(platform::WideFromCp866(byte));
     // The line end stays out; the report holds no other control byte.
-    if (code < 32) continue;
-    AppendUtf8(text, code);
+    if (static_cast<unsigned char>(byte) < 32) continue;
+    char encoded[3];
+    text.append(encoded, platform::Utf8FromCp866(byte, encoded));
   }
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
