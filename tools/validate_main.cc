@@ -25,14 +25,6 @@ const ToolSyntax kSyntax = {
     "тест годен, 43 — нет (где и почему — в стандартный поток ошибок).",
     0, 1};
 
-bool ReadStandardInput(std::string* contents) {
-  char block[4096];
-  size_t count;
-  while ((count = std::fread(block, 1, sizeof block, stdin)) > 0)
-    contents->append(block, count);
-  return std::ferror(stdin) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,7 +36,7 @@ int main(int argc, char** argv) {
   const std::string name = named ? parsed.arguments[0] : "-";
   std::string file;
   errno = 0;
-  if (!(named ? ReadWholeFile(name.c_str(), &file) : ReadStandardInput(&file))) {
+  if (!(named ? ReadWholeFile(name.c_str(), &file) : ReadWholeStream(stdin, &file))) {
     Complain(kSyntax.tool, name + ": не удалось прочитать" + SystemReason());
     return kStatusInvalid;
   }

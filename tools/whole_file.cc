@@ -1,18 +1,20 @@
 #include "tools/whole_file.h"
 
-#include <cstdio>
-
 bool ReadWholeFile(const char* path, std::string* contents) {
   std::FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return false;
+  bool read = ReadWholeStream(file, contents);
+  std::fclose(file);
+  return read;
+}
+
+bool ReadWholeStream(std::FILE* stream, std::string* contents) {
   contents->clear();
   char block[4096];
   size_t count;
-  while ((count = std::fread(block, 1, sizeof block, file)) > 0)
+  while ((count = std::fread(block, 1, sizeof block, stream)) > 0)
     contents->append(block, count);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return !failed;
+  return std::ferror(stream) == 0;
 }
 
 bool WriteWholeFile(const char* path, const std::string& contents) {
