@@ -1,19 +1,14 @@
 #include "tools/case_files.h"
 
-namespace {
-
-void AppendCell(std::string& text, BoardCell cell) {
-  text += static_cast<char>('a' + cell.letter - 1);
-  text += static_cast<char>('0' + cell.digit);
+std::string CellName(BoardCell cell) {
+  return {static_cast<char>('a' + cell.letter - 1), static_cast<char>('0' + cell.digit)};
 }
-
-}  // namespace
 
 std::string FormatCaseInput(const DieCase& test) {
   std::string text;
-  AppendCell(text, test.start);
+  text += CellName(test.start);
   text += ' ';
-  AppendCell(text, test.end);
+  text += CellName(test.end);
   text += '\n';
   for (int32_t face = 1; face <= 6; ++face) {
     if (face > 1) text += ' ';
@@ -29,7 +24,7 @@ std::string FormatContestantOutput(const DiePath& path) {
   std::string text = std::to_string(path.length) + '\n';
   for (size_t i = 0; i < path.cells.size(); ++i) {
     if (i > 0) text += ' ';
-    AppendCell(text, path.cells[i]);
+    text += CellName(path.cells[i]);
   }
   text += '\n';
   return text;

@@ -9,6 +9,7 @@
 #include "die_path/verdict_messages.h"
 #include "framework/messages.h"
 #include "framework/reading_rules.h"
+#include "tools/case_files.h"
 
 namespace {
 
@@ -136,11 +137,6 @@ std::string LengthFault(const PathAnalysis& analysis, const std::string& what) {
 }
 
 }  // namespace
-
-std::string CellName(BoardCell cell) {
-  return std::string(1, static_cast<char>('a' + cell.letter - 1)) +
-         static_cast<char>('0' + cell.digit);
-}
 
 PathAnalysis AnalysePath(const CheckFiles& files) {
   PathAnalysis analysis;

@@ -75,6 +75,4 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
 // The die at each cell of the replay.
 std::vector<std::string> TraceLines(const PathAnalysis& analysis);
 
-std::string CellName(BoardCell cell);
-
 #endif  // TOOLS_PATH_ANALYSIS_H_

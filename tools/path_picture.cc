@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/case_files.h"
+
 namespace {
 
 constexpr int kCell = 40;
