@@ -17,7 +17,7 @@ struct BoardCell {
 
 // The checker accepts every cell a1..z9 on a path, so the whole board is
 // the one every answer is computed on.
-inline bool OnBoard(BoardCell cell) { return IsCell(cell.letter, cell.digit); }
+constexpr bool OnBoard(BoardCell cell) { return IsCell(cell.letter, cell.digit); }
 
 // What a test's input file holds.
 struct DieCase {

@@ -28,7 +28,7 @@ constexpr int32_t kLastCell = kLetterCount * kPaddedDigits + kDigitCount;
 int32_t PaddedCell(BoardCell cell) {
   return cell.letter * kPaddedDigits + cell.digit;
 }
-BoardCell CellAt(int32_t cell) {
+constexpr BoardCell CellAt(int32_t cell) {
   return BoardCell{cell / kPaddedDigits, cell % kPaddedDigits};
 }
 constexpr int32_t CellOffset(int32_t direction) {
@@ -51,13 +51,8 @@ constexpr RollsBack kRollsBack;
 struct BorderPenalty {
   int32_t penalty[kPaddedCells] = {};
   constexpr BorderPenalty() {
-    for (int32_t cell = 0; cell < kPaddedCells; ++cell) {
-      int32_t letter = cell / kPaddedDigits;
-      int32_t digit = cell % kPaddedDigits;
-      bool onBoard = letter >= 1 && letter <= kLetterCount && digit >= 1 &&
-                     digit <= kDigitCount;
-      penalty[cell] = onBoard ? 0 : kUnreached;
-    }
+    for (int32_t cell = 0; cell < kPaddedCells; ++cell)
+      penalty[cell] = OnBoard(CellAt(cell)) ? 0 : kUnreached;
   }
 };
 constexpr BorderPenalty kBorder;
