@@ -2,12 +2,8 @@
 # its front-ends and the jury's tools, with a manual page each.
 include(GNUInstallDirs)
 
-set(check_programs check)
-foreach(program check-kattis check-cms check-ejudge solve gen validate explain)
-  if(TARGET ${program})
-    list(APPEND check_programs ${program})
-  endif()
-endforeach()
+set(check_programs
+    check check-kattis check-cms check-ejudge solve gen validate explain)
 install(TARGETS ${check_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The pages carry the version in their footer.
