@@ -12,27 +12,6 @@
 #include "platform/posix_descriptors.h"
 
 namespace platform {
-
-void FileIdentities::Remember(dev_t device, ino_t inode) {
-  if (Holds(device, inode)) return;
-  if (count_ == kCapacity) {
-    overflowed_ = true;
-    return;
-  }
-  identities_[count_++] = {device, inode};
-}
-
-bool FileIdentities::Holds(dev_t device, ino_t inode) const {
-  // One that could not be kept may be any file.
-  if (overflowed_) return true;
-  for (size_t i = 0; i < count_; ++i) {
-    if (identities_[i].device == device && identities_[i].inode == inode) {
-      return true;
-    }
-  }
-  return false;
-}
-
 namespace {
 
 // The name that is replaced: symlinks in the last part of path are followed,

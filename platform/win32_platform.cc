@@ -35,6 +35,12 @@ bool WriteAll(HANDLE file, const char* data, size_t length) {
   return true;
 }
 
+// A file's number on its volume, both halves.
+uint64_t FileIndex(const BY_HANDLE_FILE_INFORMATION& information) {
+  return (uint64_t{information.nFileIndexHigh} << 32) |
+         information.nFileIndexLow;
+}
+
 bool StartsWith(const wchar_t* text, const wchar_t* prefix) {
   return std::wcsncmp(text, prefix, std::wcslen(prefix)) == 0;
 }
@@ -196,11 +202,8 @@ OpenStatus Win32Files::OpenReadOnly(const char* path, FileHandle* file) {
       CloseHandle(handle);
       return OpenFailed;
     }
-    if (testFileCount_ < kIdentityCapacity) {
-      testFiles_[testFileCount_++] = {information.dwVolumeSerialNumber,
-                                      information.nFileIndexHigh,
-                                      information.nFileIndexLow};
-    }
+    testFiles_.Remember(information.dwVolumeSerialNumber,
+                        FileIndex(information));
   }
   *file = FromHandle(handle);
   return OpenOk;
@@ -306,13 +309,9 @@ Win32Files::TargetKind Win32Files::KindOf(const wchar_t* name) {
            : (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetReadOnly
            : information.nNumberOfLinks > 1              ? TargetLinked
                                                          : TargetDiskFile;
-    for (size_t i = 0; i < testFileCount_; ++i) {
-      const Identity& test = testFiles_[i];
-      if (test.volume == information.dwVolumeSerialNumber &&
-          test.indexHigh == information.nFileIndexHigh &&
-          test.indexLow == information.nFileIndexLow) {
-        kind = TargetTestFile;
-      }
+    if (testFiles_.Holds(information.dwVolumeSerialNumber,
+                         FileIndex(information))) {
+      kind = TargetTestFile;
     }
   }
   CloseHandle(probe);

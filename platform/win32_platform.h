@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/file_identities.h"
 #include "platform/platform.h"
 
 // The Win32 console, files and process. Names and the console speak UTF-16;
@@ -97,16 +98,8 @@ class Win32Files final : public Files {
   };
   TargetKind KindOf(const wchar_t* name);
 
-  // The files the checker reads, by volume and file index: the result file
-  // must never be one of them, whatever name leads there.
-  struct Identity {
-    DWORD volume;
-    DWORD indexHigh;
-    DWORD indexLow;
-  };
-  static constexpr size_t kIdentityCapacity = 8;
-  Identity testFiles_[kIdentityCapacity] = {};
-  size_t testFileCount_ = 0;
+  // The files the checker reads, by volume and file index.
+  FileIdentities testFiles_;
 
   const Win32Process* process_;
   wchar_t given_[kNameRoom] = {};

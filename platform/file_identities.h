@@ -1,0 +1,31 @@
+#ifndef PLATFORM_FILE_IDENTITIES_H_
+#define PLATFORM_FILE_IDENTITIES_H_
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// The files the checker was asked to read, each by its volume and its
+// number on that volume (device and inode, volume serial and file index):
+// the result file must never be one of them, whatever name leads there.
+class FileIdentities {
+ public:
+  void Remember(uint64_t volume, uint64_t index);
+  bool Holds(uint64_t volume, uint64_t index) const;
+
+ private:
+  struct Identity {
+    uint64_t volume;
+    uint64_t index;
+  };
+  // The checker reads three files; the rest is room for other front-ends.
+  static constexpr size_t kCapacity = 8;
+  Identity identities_[kCapacity] = {};
+  size_t count_ = 0;
+  bool overflowed_ = false;
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_FILE_IDENTITIES_H_
