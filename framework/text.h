@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/cp866.h"
+
 // A borrowed run of bytes: code page 866 text, a token, a file name.
 struct TextView {
   const char* data = "";
@@ -79,12 +81,9 @@ struct Utf8Literal {
 };
 
 constexpr uint8_t FromCodePoint(uint32_t code) {
-  if (code < 0x80) return static_cast<uint8_t>(code);
-  if (code >= 0x410 && code <= 0x43F) return static_cast<uint8_t>(code - 0x410 + 0x80);
-  if (code >= 0x440 && code <= 0x44F) return static_cast<uint8_t>(code - 0x440 + 0xE0);
-  if (code == 0x401) return 0xF0;
-  if (code == 0x451) return 0xF1;
-  throw "character outside code page 866";  // only ever evaluated at compile time
+  int byte = platform::Cp866ByteOf(code);
+  if (byte < 0) throw "character outside code page 866";  // only ever evaluated at compile time
+  return static_cast<uint8_t>(byte);
 }
 
 template <size_t N>
