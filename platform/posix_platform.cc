@@ -176,10 +176,8 @@ bool WriteMessageFile(const char* folder, const char* name, const char* data,
   if (folderLength + nameLength >= sizeof path) return false;
   std::memcpy(path, folder, folderLength);
   std::memcpy(path + folderLength, name, nameLength + 1);
-  int fd;
-  do {
-    fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-  } while (fd < 0 && errno == EINTR);
+  int fd = OpenRetrying(
+      path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) return false;
   bool written = WriteAll(fd, data, length);
   return close(fd) == 0 && written;
