@@ -158,10 +158,9 @@ void InstallNativePlatform(int argc, char** argv) {
   Install({&console, &files, &process});
 }
 
+// Closed by the judge, it now reads /dev/null; it is still no output.
 FileHandle StandardInput() {
-  // Closed by the judge, it now reads /dev/null; it is still no output.
-  if (standardInputClosed) return kNoFile;
-  return fcntl(STDIN_FILENO, F_GETFD) == -1 ? kNoFile : STDIN_FILENO;
+  return standardInputClosed ? kNoFile : STDIN_FILENO;
 }
 
 void WriteStandardError(const char* data, size_t length) {

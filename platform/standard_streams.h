@@ -9,8 +9,9 @@
 // standard input and takes messages on standard error or in files.
 namespace platform {
 
-// kNoFile when standard input is closed. Asked before any file is opened,
-// since on POSIX a file opened then would take its place.
+// kNoFile when standard input was closed when the checker started: on
+// POSIX, InstallNativePlatform noted it before any file could take its
+// place.
 FileHandle StandardInput();
 void WriteStandardError(const char* data, size_t length);
 // Creates or truncates the file named folder, an argument of the command
