@@ -31,7 +31,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 test and the jury's answer, in its native protocol (exit 0/1/2/5, texts in
 code page 866, an optional result file). check-kattis, check-cms and
 check-ejudge report the same verdict in the protocols of Kattis and
-DOMjudge, CMS and ejudge. The jury's tools solve and generate tests.")
+DOMjudge, CMS and ejudge. The jury's tools generate, validate and solve
+tests and explain a verdict.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
