@@ -9,6 +9,7 @@
 #include "die_path/verdict_messages.h"
 #include "framework/messages.h"
 #include "framework/reading_rules.h"
+#include "platform/cp866.h"
 #include "tools/case_files.h"
 
 namespace {
@@ -106,10 +107,27 @@ void Replay(PathAnalysis* analysis) {
   analysis->realLength = analysis->visits.back().total;
 }
 
-std::string Quoted(const std::string& text) {
+bool IsControl(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte < 32 || byte == 127;
+}
+
+// A file name, as the shell gave it; control bytes would reach the terminal
+// as they are.
+std::string Quoted(const std::string& name) {
   std::string shown;
-  // Control bytes would reach the terminal as they are.
-  for (char c : text) shown += static_cast<unsigned char>(c) < 32 ? '?' : c;
+  for (char c : name) shown += IsControl(c) ? '?' : c;
+  return "«" + shown + "»";
+}
+
+// A token of a test file, as the checker shows it: its bytes are code page
+// 866 characters, here in UTF-8, and a control byte is '?'.
+std::string QuotedToken(const std::string& token) {
+  std::string shown;
+  for (char c : token) {
+    char encoded[3] = {'?'};
+    shown.append(encoded, IsControl(c) ? 1 : platform::Utf8FromCp866(c, encoded));
+  }
   return "«" + shown + "»";
 }
 
@@ -127,10 +145,10 @@ std::string LengthFault(const PathAnalysis& analysis, const std::string& what) {
              std::to_string(kWordCapacity) + " символов";
     case NumberNotAnInteger:
       return what + ", " + At(analysis.place) + ": " +
-             Quoted(analysis.token) + " — не целое число";
+             QuotedToken(analysis.token) + " — не целое число";
     case NumberOutOfRange:
       return what + ", " + At(analysis.place) + ": " +
-             Quoted(analysis.token) + " вне пределов " + std::to_string(kIntegerLowest) +
+             QuotedToken(analysis.token) + " вне пределов " + std::to_string(kIntegerLowest) +
              ".." + std::to_string(kIntegerHighest);
   }
   return what;
@@ -246,7 +264,7 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
               ": слово длиннее " + std::to_string(kWordCapacity) + " символов"};
     case FindingNotACell:
       return {"клетка " + std::to_string(analysis.cells.size() + 1) + ", " + At(analysis.place) +
-              ": " + Quoted(analysis.token) +
+              ": " + QuotedToken(analysis.token) +
               " — не клетка: нужны буква a–z и цифра 1–9, ровно два символа"};
     case FindingTooFewCells:
       return {analysis.cells.empty()

@@ -61,6 +61,9 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
       {"not a cell", kInput, "120\na1 b1\nc0", "120", FindingNotACell,
        {"клетка 3, строка 3, позиция 1: «c0» — не клетка: нужны буква a–z и цифра 1–9, "
         "ровно два символа"}},
+      {"a token in code page 866", kInput, "120 a1 \xa0\x7f\x1b c1", "120", FindingNotACell,
+       {"клетка 2, строка 1, позиция 8: «а??» — не клетка: нужны буква a–z и цифра 1–9, "
+        "ровно два символа"}},
       {"one cell", kInput, "50 a1", "120", FindingTooFewCells,
        {"в пути одна клетка, а их хотя бы 2"}},
       {"no cell", kInput, "50 \r\n", "120", FindingTooFewCells,
