@@ -7,6 +7,9 @@
 // the user's background stays, and nothing ever blinks.
 namespace platform {
 
+inline constexpr const char* kDefaultForeground = "\x1b[39m";
+inline constexpr const char* kBell = "\a";
+
 // The bright palette numbers map to the bright SGR colours.
 constexpr const char* ForegroundSequence(Colour colour) {
   switch (colour) {
@@ -16,11 +19,8 @@ constexpr const char* ForegroundSequence(Colour colour) {
     case ColourLightRed: return "\x1b[91m";
     case ColourYellow: return "\x1b[93m";
   }
-  return "\x1b[39m";
+  return kDefaultForeground;
 }
-
-inline constexpr const char* kDefaultForeground = "\x1b[39m";
-inline constexpr const char* kBell = "\a";
 
 // A judging system captures plain text, so only a terminal gets escapes;
 // after a coloured report the terminal gets its own colour back, once. The
