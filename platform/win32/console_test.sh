@@ -2,7 +2,7 @@
 # The Win32 console as a judge's operator sees it: Wine presents a console
 # on a pseudo-terminal and shows it in UTF-8 with colour escapes, so the
 # checker's UTF-16 text and its console attributes can be read back.
-# Usage: win32_console_test.sh WINE_RUN CHECK_EXE EXAMPLE_DIR
+# Usage: console_test.sh WINE_RUN CHECK_EXE EXAMPLE_DIR
 set -eu
 wine_run=$1
 check=$2

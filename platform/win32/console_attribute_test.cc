@@ -1,4 +1,4 @@
-#include "platform/console_attribute.h"
+#include "platform/win32/console_attribute.h"
 
 #include <gtest/gtest.h>
 

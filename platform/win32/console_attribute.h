@@ -1,5 +1,5 @@
-#ifndef PLATFORM_CONSOLE_ATTRIBUTE_H_
-#define PLATFORM_CONSOLE_ATTRIBUTE_H_
+#ifndef PLATFORM_WIN32_CONSOLE_ATTRIBUTE_H_
+#define PLATFORM_WIN32_CONSOLE_ATTRIBUTE_H_
 
 #include <cstdint>
 
@@ -17,4 +17,4 @@ constexpr uint16_t ReportAttribute(uint16_t found, Colour colour) {
 
 }  // namespace platform
 
-#endif  // PLATFORM_CONSOLE_ATTRIBUTE_H_
+#endif  // PLATFORM_WIN32_CONSOLE_ATTRIBUTE_H_

@@ -1,5 +1,5 @@
-#ifndef PLATFORM_WIN32_PLATFORM_H_
-#define PLATFORM_WIN32_PLATFORM_H_
+#ifndef PLATFORM_WIN32_NATIVE_PLATFORM_H_
+#define PLATFORM_WIN32_NATIVE_PLATFORM_H_
 
 #include <windows.h>
 
@@ -111,4 +111,4 @@ class Win32Files final : public Files {
 
 }  // namespace platform
 
-#endif  // PLATFORM_WIN32_PLATFORM_H_
+#endif  // PLATFORM_WIN32_NATIVE_PLATFORM_H_

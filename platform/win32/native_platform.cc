@@ -1,11 +1,11 @@
-#include "platform/win32_platform.h"
+#include "platform/win32/native_platform.h"
 
 #include <shellapi.h>
 
 #include <cstring>
 #include <cwchar>
 
-#include "platform/console_attribute.h"
+#include "platform/win32/console_attribute.h"
 #include "platform/cp866.h"
 #include "platform/native_platform.h"
 #include "platform/standard_streams.h"

@@ -1,4 +1,4 @@
-#include "platform/posix_result_file.h"
+#include "platform/posix/result_file.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/posix_descriptors.h"
+#include "platform/posix/descriptors.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win32_platform.h"
+#include "platform/win32/native_platform.h"
 
 #include <gtest/gtest.h>
 

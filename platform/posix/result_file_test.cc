@@ -1,4 +1,4 @@
-#include "platform/posix_result_file.h"
+#include "platform/posix/result_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "platform/posix_descriptors.h"
-#include "platform/posix_result_file.h"
+#include "platform/posix/descriptors.h"
+#include "platform/posix/result_file.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal_colours.h"
 
