@@ -20,10 +20,18 @@ int32_t ReadPath() {
     if (++cellCount > kMaxPathCells) {
       Quit(ResultWrongAnswer, messages::kPathTooLong);
     }
-    FixedString token = outputStream.ReadWord(BlankChars, BlankChars);
-    int32_t letter = LetterIndex(token[0]);
-    int32_t digit = DigitIndex(token[1]);
-    if (token.length() != 2 || !IsCell(letter, digit)) {
+    char cell[2];
+    if (!outputStream.ReadPairWord(BlankChars, BlankChars, cell)) {
+      FixedString token = outputStream.ReadWord(BlankChars, BlankChars);
+      if (token.length() != 2) {
+        Quit(ResultPresentationError, messages::kBadOutputFormat);
+      }
+      cell[0] = token[0];
+      cell[1] = token[1];
+    }
+    int32_t letter = LetterIndex(cell[0]);
+    int32_t digit = DigitIndex(cell[1]);
+    if (!IsCell(letter, digit)) {
       Quit(ResultPresentationError, messages::kBadOutputFormat);
     }
     pathLetter[cellCount] = letter;

@@ -97,6 +97,25 @@ struct CheckStream {
     word.SetLength(count);
     return word;
   }
+  // The word ReadWord(skipSet, stopSet) would read, when it is two
+  // characters and they and the stop after them are already buffered: a
+  // path's cell then costs a few loads, not a word's copy. Otherwise false,
+  // with nothing consumed beyond the skip, and ReadWord reads the word.
+  bool ReadPairWord(const CharSet& skipSet, const CharSet& stopSet,
+                    char (&pair)[2]) {
+    Skip(skipSet);
+    if (current == EofMark || stopSet.Contains(current)) return false;
+    // A 26 here may be the buffer's closing one, with stale bytes after it.
+    char second = buffer_[position_];
+    if (second == EofMark || stopSet.Contains(second)) return false;
+    char after = buffer_[position_ + 1];
+    if (after == EofMark || !stopSet.Contains(after)) return false;
+    pair[0] = current;
+    pair[1] = second;
+    current = after;
+    position_ += 2;
+    return true;
+  }
   int32_t ReadLongint();
   int16_t ReadInteger();
 

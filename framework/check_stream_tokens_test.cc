@@ -136,6 +136,51 @@ TEST_F(TokensTest, WordsLeaveTheStopCharacterAsLookAhead) {
   EXPECT_EQ(outputStream.current, ' ');
 }
 
+TEST_F(TokensTest, PairWordReadsWhatReadWordReadsWhereverTheBufferEnds) {
+  // Two-character words, and words that only look like them until their
+  // third byte, a 26 or the buffer's end.
+  const std::string cases[] = {
+      "ab cd",    "a1\tb2\r\n", "abc de", "a bc",     "ab",
+      "ab\x1a"
+      "cd",
+      "a\x1a"
+      "b c",      "  ab  ",   "x",      "ab cde f", "\r\nab\ncd\x1a",
+      // Read 4 bytes at a time, the c ends a shorter read than the one
+      // before, whose blanks are still in the buffer past its closing 26.
+      "ab  c",
+  };
+  // Every word, with the look-ahead after it and the byte after that.
+  auto words = [](bool pairs) {
+    std::string seen;
+    while (!outputStream.SeekEof()) {
+      char pair[2];
+      if (pairs && outputStream.ReadPairWord(BlankChars, BlankChars, pair)) {
+        seen.append(pair, 2);
+      } else {
+        FixedString word = outputStream.ReadWord(BlankChars, BlankChars);
+        seen.append(word.data(), word.length());
+      }
+      seen += '|';
+      if (outputStream.Eof()) break;
+      seen += outputStream.ReadChar();
+      seen += outputStream.current;
+    }
+    return seen;
+  };
+  for (size_t chunk : {size_t{1}, size_t{2}, size_t{3}, size_t{4}, SIZE_MAX}) {
+    for (const std::string& bytes : cases) {
+      Restart();
+      machine.readChunk = chunk;
+      OpenOutput(bytes);
+      std::string byWords = words(false);
+      Restart();
+      machine.readChunk = chunk;
+      OpenOutput(bytes);
+      EXPECT_EQ(words(true), byWords) << "chunk " << chunk << ": " << bytes;
+    }
+  }
+}
+
 TEST_F(TokensTest, WordOf255IsWholeAnd256IsReportedBeforeItsLastCharacter) {
   OpenOutput(std::string(255, 'w') + " ");
   EXPECT_EQ(outputStream.ReadWord(BlankChars, BlankChars).length(), 255u);
