@@ -5,7 +5,7 @@
 
 #include "die_path/run_checker.h"
 #include "framework/run_state.h"
-#include "platform/memory_platform.h"
+#include "test_support/memory_platform.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "die_path/run_checker.h"
-#include "framework/checker_fixture.h"
+#include "test_support/checker_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "die_path/verdict_messages.h"
-#include "framework/checker_fixture.h"
+#include "test_support/checker_fixture.h"
 #include "framework/messages.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/check_stream.h"
-#include "framework/checker_fixture.h"
+#include "test_support/checker_fixture.h"
 
 namespace {
 

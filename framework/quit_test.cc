@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/checker_fixture.h"
+#include "test_support/checker_fixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
 #include "test_support/unique_fd.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace {
 

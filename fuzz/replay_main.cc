@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 

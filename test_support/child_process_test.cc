@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace {
 

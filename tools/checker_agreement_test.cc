@@ -14,7 +14,7 @@
 #include "tools/case_generator.h"
 #include "tools/checker_in_process.h"
 #include "tools/seeded_random.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tools/jury_message.h"
 #include "tools/path_analysis.h"
 #include "tools/path_picture.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "tools/command_line.h"
 #include "tools/file_identity.h"
 #include "tools/jury_message.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace {
 

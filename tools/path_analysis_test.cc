@@ -10,7 +10,7 @@
 #include "tools/case_files.h"
 #include "tools/case_generator.h"
 #include "tools/seeded_random.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "tools/die_solver.h"
 #include "tools/input_reader.h"
 #include "tools/jury_message.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "checker_version.h"
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace {
 

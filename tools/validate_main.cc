@@ -10,7 +10,7 @@
 #include "tools/canonical_input.h"
 #include "tools/command_line.h"
 #include "tools/jury_message.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace {
 

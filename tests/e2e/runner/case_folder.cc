@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace e2e {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "test_support/unique_fd.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace e2e {
 namespace {

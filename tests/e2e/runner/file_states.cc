@@ -12,7 +12,7 @@
 
 #include "byte_diff.h"
 #include "test_support/unique_fd.h"
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 namespace e2e {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef PLATFORM_MEMORY_PLATFORM_H_
-#define PLATFORM_MEMORY_PLATFORM_H_
+#ifndef TEST_SUPPORT_MEMORY_PLATFORM_H_
+#define TEST_SUPPORT_MEMORY_PLATFORM_H_
 
 #include <cstddef>
 #include <climits>
@@ -99,4 +99,4 @@ class MemoryPlatform final : public Console, public Files, public Process {
 
 }  // namespace platform
 
-#endif  // PLATFORM_MEMORY_PLATFORM_H_
+#endif  // TEST_SUPPORT_MEMORY_PLATFORM_H_

@@ -1,5 +1,5 @@
-#ifndef FRAMEWORK_CHECKER_FIXTURE_H_
-#define FRAMEWORK_CHECKER_FIXTURE_H_
+#ifndef TEST_SUPPORT_CHECKER_FIXTURE_H_
+#define TEST_SUPPORT_CHECKER_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/run_state.h"
-#include "platform/memory_platform.h"
+#include "test_support/memory_platform.h"
 #include "test_support/cp866.h"
 
 // A fresh run on the in-memory platform for every test.
@@ -45,4 +45,4 @@ class CheckerFixture : public ::testing::Test {
   platform::MemoryPlatform machine;
 };
 
-#endif  // FRAMEWORK_CHECKER_FIXTURE_H_
+#endif  // TEST_SUPPORT_CHECKER_FIXTURE_H_

@@ -1,4 +1,4 @@
-#include "tools/whole_file.h"
+#include "util/whole_file.h"
 
 bool ReadWholeFile(const char* path, std::string* contents) {
   std::FILE* file = std::fopen(path, "rb");

@@ -1,5 +1,5 @@
-#ifndef TOOLS_WHOLE_FILE_H_
-#define TOOLS_WHOLE_FILE_H_
+#ifndef UTIL_WHOLE_FILE_H_
+#define UTIL_WHOLE_FILE_H_
 
 #include <cstdio>
 #include <string>
@@ -14,4 +14,4 @@ bool ReadWholeStream(std::FILE* stream, std::string* contents);
 // Creates or truncates the file; false when any part of writing failed.
 bool WriteWholeFile(const char* path, const std::string& contents);
 
-#endif  // TOOLS_WHOLE_FILE_H_
+#endif  // UTIL_WHOLE_FILE_H_

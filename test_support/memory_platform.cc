@@ -1,4 +1,4 @@
-#include "platform/memory_platform.h"
+#include "test_support/memory_platform.h"
 
 #include "platform/terminal_colours.h"
 
