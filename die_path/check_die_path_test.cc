@@ -211,9 +211,7 @@ TEST_F(CheckDiePathTest, MissingAnswerFileIsTheJurysFault) {
   machine.arguments = {"input.txt", "output.txt", "answer.txt"};
   EXPECT_EQ(Run(RunChecker), 5);
   EXPECT_EQ(machine.consoleText,
-            Verdict("ОШИБКА",
-                    "Неожиданный конец файла, ожидалось целое число "
-                    "(answer.txt)"));
+            Verdict("ОШИБКА", "Отсутствует файл answer.txt"));
 }
 
 }  // namespace

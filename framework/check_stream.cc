@@ -37,10 +37,8 @@ void CheckStream::Open(const char* path, StreamRole streamRole) {
                            .Append(name)
                            .Append(")"));
     }
-    if (role == RoleOutput) {
-      Error(ResultPresentationError,
-            FixedString(messages::kMissingFile).Append(name));
-    }
+    // Whose fault the missing file is, start-up decides once every test
+    // file is open; until then it reads as empty.
     SetEnd(true);
     return;
   }

@@ -41,7 +41,9 @@ struct CheckStream {
   void Reset();
 
   // The whole path is opened, however long; name keeps its first 255
-  // characters for messages.
+  // characters for messages. A file that cannot be opened leaves opened
+  // false and reads as empty, whatever the role; the machine out of
+  // descriptors or memory, or a size that cannot be taken, ends the run.
   void Open(const char* path, StreamRole streamRole);
   char ReadChar() {
     if (current == EofMark) ReadPastEnd();

@@ -94,22 +94,21 @@ TEST_F(CheckStreamTest, ReadErrorAtTheFirstCharacterEndsTheOpen) {
   EXPECT_EQ(machine.consoleText, Cp866("ОШИБКА Ошибка чтения файла") + " \r\n");
 }
 
-TEST_F(CheckStreamTest, MissingInputOrAnswerReadsAsEmpty) {
-  inputStream.Open("missing", RoleInput);
-  EXPECT_FALSE(inputStream.opened);
-  EXPECT_TRUE(inputStream.Eof());
-  EXPECT_TRUE(inputStream.SeekEof());
-  inputStream.Close();
+TEST_F(CheckStreamTest, FileThatCannotBeOpenedReadsAsEmptyForEveryRole) {
+  // Whose fault it is, start-up decides; the stream only reads nothing.
+  machine.files["dir"].openable = false;  // a directory reads the same way
+  for (const char* name : {"missing", "dir"}) {
+    for (StreamRole role : {RoleInput, RoleOutput, RoleAnswer}) {
+      inputStream.Open(name, role);
+      EXPECT_FALSE(inputStream.opened) << name;
+      EXPECT_TRUE(inputStream.Eof()) << name;
+      EXPECT_TRUE(inputStream.SeekEof()) << name;
+      inputStream.Close();
+    }
+  }
   EXPECT_EQ(Run([] { inputStream.ReadChar(); }), 5);
   EXPECT_EQ(machine.consoleText,
-            Cp866("ОШИБКА Чтение после конца файла (missing)") + " \r\n");
-}
-
-TEST_F(CheckStreamTest, MissingContestantOutputIsAPresentationError) {
-  machine.files["dir"].openable = false;  // a directory reads the same way
-  EXPECT_EQ(Run([] { outputStream.Open("dir", RoleOutput); }), 2);
-  EXPECT_EQ(machine.consoleText,
-            Cp866("PE Неверный формат вывода Отсутствует файл dir") + " \r\n");
+            Cp866("ОШИБКА Чтение после конца файла (dir)") + " \r\n");
 }
 
 TEST_F(CheckStreamTest, FailedSizeProbeIsAFailureForEveryRole) {

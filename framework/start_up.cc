@@ -1,5 +1,8 @@
 #include "framework/start_up.h"
 
+#include <initializer_list>
+
+#include "framework/check_stream.h"
 #include "framework/messages.h"
 #include "framework/quit.h"
 #include "framework/run_state.h"
@@ -15,6 +18,10 @@ TextView FileNameOf(TextView path) {
   for (size_t i = 0; i < path.length; ++i)
     if (path.data[i] == '\\' || path.data[i] == '/') start = i + 1;
   return TextView(path.data + start, path.length - start);
+}
+
+FixedString MissingFileComment(const CheckStream& stream) {
+  return FixedString(messages::kMissingFile).Append(stream.name);
 }
 
 }  // namespace
@@ -40,4 +47,13 @@ void StartUp() {
   inputStream.Open(process.Argument(0), RoleInput);
   outputStream.Open(process.Argument(1), RoleOutput);
   answerStream.Open(process.Argument(2), RoleAnswer);
+  // Only now, with every test file known to the result file's refusal, may
+  // a verdict be written. A missing input or answer is the judge's fault,
+  // whatever the output holds or lacks.
+  for (CheckStream* testFile : {&inputStream, &answerStream}) {
+    if (!testFile->opened) Quit(ResultFail, MissingFileComment(*testFile));
+  }
+  if (!outputStream.opened) {
+    Quit(ResultPresentationError, MissingFileComment(outputStream));
+  }
 }

@@ -2,7 +2,8 @@
 #define FRAMEWORK_START_UP_H_
 
 // Checks the command line, settles the result file and opens the three
-// streams; a wrong command line ends the run here.
+// streams; a wrong command line or a test file that cannot be opened ends
+// the run here.
 void StartUp();
 
 #endif  // FRAMEWORK_START_UP_H_

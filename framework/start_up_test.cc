@@ -1,6 +1,7 @@
 #include "framework/start_up.h"
 
 #include <string>
+#include <vector>
 
 #include "test_support/checker_fixture.h"
 #include "framework/quit.h"
@@ -55,18 +56,53 @@ TEST_F(StartUpTest, OpensTheThreeFilesAndSettlesTheResultFile) {
   EXPECT_FALSE(resultFileName.empty());
 }
 
-TEST_F(StartUpTest, MissingOutputGoesToTheNamedResultFile) {
-  AddFile("in", "i");
-  AddFile("ans", "a");
-  machine.arguments = {"in", "out", "ans", "res"};
-  EXPECT_EQ(Run(StartUp), 0);
-  EXPECT_EQ(machine.consoleText, "");
-  EXPECT_EQ(machine.resultFiles["res"],
-            Cp866(".Result Number = 2\r\n.Result Description = PE Неверный "
-                  "формат вывода\r\n.Check Comments = Отсутствует файл "
-                  "out\r\n"));
-  EXPECT_EQ(answerStream.opened, false) << "the answer is never opened";
-  EXPECT_EQ(machine.openHandles, 0);
+TEST_F(StartUpTest, MissingTestFileIsTheJudgesFaultBeforeTheOutputIsJudged) {
+  // Only a missing output with both test files there is the contestant's:
+  // its presentation error goes to the result file. A test file that is
+  // missing or cannot be opened fails the check whatever the output is.
+  const std::string missingOutput = Cp866(
+      ".Result Number = 2\r\n.Result Description = PE Неверный формат "
+      "вывода\r\n.Check Comments = Отсутствует файл out\r\n");
+  struct MissingCase {
+    std::vector<std::string> missing;
+    bool unopenable;  // there, but cannot be opened: the same
+    int status;
+    const char* failure;  // the file the failure names; none: a PE
+  } const cases[] = {
+      {{"out"}, false, 0, nullptr},
+      {{"in"}, false, 5, "in"},
+      {{"in"}, true, 5, "in"},
+      {{"ans"}, false, 5, "ans"},
+      {{"ans"}, true, 5, "ans"},
+      {{"in", "out"}, false, 5, "in"},
+      {{"out", "ans"}, true, 5, "ans"},
+      {{"in", "out", "ans"}, false, 5, "in"},
+  };
+  for (const MissingCase& c : cases) {
+    Restart();
+    AddFile("in", "i");
+    AddFile("out", "o");
+    AddFile("ans", "a");
+    for (const std::string& name : c.missing) {
+      if (c.unopenable) {
+        machine.files[name].openable = false;
+      } else {
+        machine.files.erase(name);
+      }
+    }
+    machine.arguments = {"in", "out", "ans", "res"};
+    SCOPED_TRACE(c.missing.front() + (c.unopenable ? " unopenable" : ""));
+    EXPECT_EQ(Run(StartUp), c.status);
+    if (c.failure == nullptr) {
+      EXPECT_EQ(machine.consoleText, "");
+      EXPECT_EQ(machine.resultFiles["res"], missingOutput);
+    } else {
+      EXPECT_EQ(machine.consoleText,
+                Cp866("ОШИБКА Отсутствует файл ") + c.failure + " \r\n");
+      EXPECT_TRUE(machine.resultFiles.empty());
+    }
+    EXPECT_EQ(machine.openHandles, c.failure == nullptr ? 0 : 3 - static_cast<int>(c.missing.size()));
+  }
 }
 
 TEST_F(StartUpTest, NamesInReportsShowControlBytesAsQuestionMarks) {
@@ -121,25 +157,38 @@ TEST_F(StartUpTest, ResultFileThatIsATestFileIsRefusedUntouched) {
     EXPECT_TRUE(machine.resultFiles.empty()) << result;
     EXPECT_EQ(machine.files["ans"].bytes, "a");
   }
-  // One that exists but cannot be read is still one.
+  // One that exists but cannot be read is still one, though its verdict,
+  // a missing output, is the contestant's.
   Restart();
   AddFile("in", "i");
-  machine.files["in"].openable = false;
   AddFile("out", "o");
+  machine.files["out"].openable = false;
   AddFile("ans", "a");
-  machine.arguments = {"in", "out", "ans", "in"};
-  StartUp();
-  EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, ""); }), 5);
+  machine.arguments = {"in", "out", "ans", "out"};
+  EXPECT_EQ(Run(StartUp), 5);
   EXPECT_TRUE(machine.resultFiles.empty());
-  // A test file that does not exist is not one: the result file takes its
+  // A missing output ends the run before anything is read, yet every test
+  // file is open by then, so its verdict is refused over each of them.
+  for (const char* result : {"in", "ans", "link"}) {
+    Restart();
+    AddFile("in", "i");
+    AddFile("ans", "a");
+    machine.links["link"] = "ans";
+    machine.arguments = {"in", "out", "ans", result};
+    EXPECT_EQ(Run(StartUp), 5) << result;
+    EXPECT_EQ(machine.consoleText,
+              Cp866("ОШИБКА Невозможно создать файл с результатом проверки ") +
+                  result + " \r\n");
+    EXPECT_TRUE(machine.resultFiles.empty()) << result;
+  }
+  // The output that does not exist is not one: the result file takes its
   // name.
   Restart();
-  AddFile("out", "o");
+  AddFile("in", "i");
   AddFile("ans", "a");
-  machine.arguments = {"in", "out", "ans", "in"};
-  StartUp();
-  EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, ""); }), 0);
-  EXPECT_EQ(machine.resultFiles.count("in"), 1u);
+  machine.arguments = {"in", "out", "ans", "out"};
+  EXPECT_EQ(Run(StartUp), 0);
+  EXPECT_EQ(machine.resultFiles.count("out"), 1u);
 }
 
 TEST_F(StartUpTest, OutOfHandlesIsTheJudgesFaultForEveryFile) {

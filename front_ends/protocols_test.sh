@@ -38,15 +38,15 @@ status() {
 }
 
 # verdict NAME KIND OUTPUT ANSWER MESSAGE [INPUT_NAME OUTPUT_NAME ANSWER_NAME
-# FEEDBACK]: KIND is ok, wa, pe or fail; OUTPUT "-" leaves the output
-# missing.
+# FEEDBACK]: KIND is ok, wa, pe or fail; OUTPUT or ANSWER "-" leaves that
+# file missing.
 verdict() {
   name=$1 kind=$2 output=$3 answer=$4 message=$5
   in=${6:-input} out=${7:-output} ans=${8:-answer} feedback=${9:-feedback}
   folder=$scratch/$name
   mkdir -p "$folder/$feedback"
   printf 'a1 c1\n10 20 30 40 50 60\n' >"$folder/$in"
-  printf '%s' "$answer" >"$folder/$ans"
+  [ "$answer" = - ] || printf '%s' "$answer" >"$folder/$ans"
   contestant=/dev/null
   if [ "$output" != - ]; then
     printf '%s' "$output" >"$folder/$out"
@@ -69,7 +69,7 @@ verdict() {
   empty "$name: check-kattis's standard error" stderr
   # Standard input is never missing; an empty one holds no length.
   kattisMessage=$message
-  [ "$output" != - ] || kattisMessage="PE Неверный формат вывода\
+  [ "$output" != - ] || [ "$kind" = fail ] || kattisMessage="PE Неверный формат вывода\
  Неожиданный конец файла, ожидалось целое число"
   same "$name: judgemessage.txt" "$feedback/judgemessage.txt" "$kattisMessage"
   if [ "$kind" = fail ]; then
@@ -119,6 +119,10 @@ verdict failure fail "$path" '130
 ' "ОШИБКА Ого!"
 verdict missing-output pe - '120
 ' "PE Неверный формат вывода Отсутствует файл output"
+# A missing test file is the judge's error, whatever the output is or lacks.
+verdict missing-answer fail '12x
+' - "ОШИБКА Отсутствует файл answer"
+verdict missing-answer-and-output fail - - "ОШИБКА Отсутствует файл answer"
 # Names open their own files whatever characters they hold, in code page
 # 866 or beyond it.
 verdict cyrillic-names ok "$path" '120

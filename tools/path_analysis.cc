@@ -158,14 +158,22 @@ std::string LengthFault(const PathAnalysis& analysis, const std::string& what) {
 
 PathAnalysis AnalysePath(const CheckFiles& files) {
   PathAnalysis analysis;
+  // The test's own files first: without one the output is never judged.
+  if (!files.contents[kInput].has_value()) {
+    analysis.finding = FindingInputMissing;
+    return analysis;
+  }
+  if (!files.contents[kAnswer].has_value()) {
+    analysis.finding = FindingAnswerMissing;
+    return analysis;
+  }
   if (!files.contents[kOutput].has_value()) {
     analysis.finding = FindingOutputMissing;
     return analysis;
   }
   const std::string& output = *files.contents[kOutput];
-  const std::string noFile;
-  const std::string& answer = files.contents[kAnswer].value_or(noFile);
-  const std::string& input = files.contents[kInput].value_or(noFile);
+  const std::string& answer = *files.contents[kAnswer];
+  const std::string& input = *files.contents[kInput];
 
   TokenCursor outputCursor(TextView(output.data(), output.size()));
   if (!ReadLength(output, outputCursor, &analysis.claimed, &analysis)) {
@@ -215,6 +223,8 @@ bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& verdict) {
   Expected expected{0, TextView()};
   switch (analysis.finding) {
     case FindingAccepted: expected = {0, TextView()}; break;
+    case FindingInputMissing:
+    case FindingAnswerMissing: expected = {5, messages::kMissingFile}; break;
     case FindingOutputMissing: expected = {2, messages::kMissingFile}; break;
     case FindingClaimUnreadable: expected = {2, TextView()}; break;
     case FindingAnswerUnreadable: expected = {5, TextView()}; break;
@@ -245,6 +255,12 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
       return {"путь из " + cells + " клеток, его длина " +
               std::to_string(analysis.realLength) +
               " равна заявленной и ответу жюри"};
+    case FindingInputMissing:
+      return {"входного файла " + Quoted(files.names[kInput]) + " нет, или его не прочесть",
+              "неисправен тест, а не решение"};
+    case FindingAnswerMissing:
+      return {"ответа жюри " + Quoted(files.names[kAnswer]) + " нет, или его не прочесть",
+              "неисправен ответ жюри, а не решение"};
     case FindingOutputMissing:
       return {"файла участника " + Quoted(files.names[kOutput]) +
               " нет, или его не прочесть"};

@@ -16,6 +16,8 @@
 // Only explain uses it, and only beside the checker's own verdict.
 enum Finding : uint8_t {
   FindingAccepted,
+  FindingInputMissing,
+  FindingAnswerMissing,
   FindingOutputMissing,
   FindingClaimUnreadable,
   FindingAnswerUnreadable,
