@@ -1,10 +1,10 @@
 #!/bin/sh
-# The front-ends against check on the same tests: CPU time (medians of runs
-# in turn with check) and instructions under callgrind, as ratios to check.
-# check-kattis reads the contestant's output from standard input, once from
-# the file and once from a pipe that another process fills; on the pipe it
-# is set against check reading the same pipe as /dev/stdin, since a pipe
-# costs more than a file to either. Its feedback folder is on tmpfs when
+# The front-ends against diepath-check on the same tests: CPU time (medians
+# of runs in turn with it) and instructions under callgrind, as ratios to
+# it. diepath-check-kattis reads the contestant's output from standard
+# input, once from the file and once from a pipe that another process fills;
+# on the pipe it is set against diepath-check reading the same pipe as
+# /dev/stdin, since a pipe costs more than a file to either. Its feedback folder is on tmpfs when
 # /dev/shm is there: a judge gives it a fresh folder each run, and
 # truncating the same files over and over costs ext4 more than that.
 #
@@ -21,9 +21,9 @@ time_runs=$4
 small_rounds=${SMALL_ROUNDS:-30}
 large_rounds=${LARGE_ROUNDS:-5}
 large_callgrind=${LARGE_CALLGRIND:-1}
-kattis=$front_ends/check-kattis
-cms=$front_ends/check-cms
-ejudge=$front_ends/check-ejudge
+kattis=$front_ends/diepath-check-kattis
+cms=$front_ends/diepath-check-cms
+ejudge=$front_ends/diepath-check-ejudge
 valgrind=$(command -v valgrind || true)
 
 feedback=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "$work")/feedback.XXXXXX")
@@ -45,8 +45,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a != "-" && b != "-" && b > 0) pr
 verdict() { awk -v f="$1" 'BEGIN { if (f == "-") print "-"; else if (f + 0 <= 1.05) print "met"; else print "MISSED" }'; }
 
 echo
-echo "Front-ends against check (CPU: median of per-round ratios; goal <= 1.05):"
-printf '%-16s | %-22s %9s %5s | %11s %5s %s\n' test front-end "CPU" ratio "Ir" ratio goal
+echo "Front-ends against diepath-check (CPU: median of per-round ratios; goal <= 1.05):"
+printf '%-16s | %-30s %9s %5s | %11s %5s %s\n' test front-end "CPU" ratio "Ir" ratio goal
 for in_file in "$work"/*.in; do
   test=$(basename "$in_file" .in)
   in=$work/$test.in out=$work/$test.out ans=$work/$test.ans
@@ -73,7 +73,8 @@ for in_file in "$work"/*.in; do
     ir_kattis=$(instructions "$kattis" "$in" "$ans" "$feedback")
   fi
   n=3
-  for name in "check-kattis < file" "check-kattis < pipe" check-cms check-ejudge; do
+  for name in "diepath-check-kattis < file" "diepath-check-kattis < pipe" \
+      diepath-check-cms diepath-check-ejudge; do
     cpu=$(sed -n "s/^cpu_us $n //p" "$work/$test.front_end_times")
     against=1
     [ "$n" -ne 4 ] || against=2  # the pipe against the pipe
@@ -86,7 +87,7 @@ for in_file in "$work"/*.in; do
     esac
     ir_ratio=$(ratio "$ir" "$ir_check")
     [ "$n" -ne 4 ] || ir_ratio=-  # counted once, from the file
-    printf '%-16s | %-22s %6.0f us %5s | %11s %5s %s %s\n' "$test" "$name" \
+    printf '%-16s | %-30s %6.0f us %5s | %11s %5s %s %s\n' "$test" "$name" \
       "$cpu" "$cpu_ratio" "$ir" "$ir_ratio" "$(verdict "$cpu_ratio")" \
       "$( [ "$ir_ratio" = - ] && echo || verdict "$ir_ratio")"
     n=$((n + 1))

@@ -7,7 +7,7 @@
 # the machine is shared and noisy.
 #
 # Usage: bench/run_bench.sh [CHECKER [FLOOR]]
-#   defaults: build/check and build/bench/floor; make_data and time_runs are
+#   defaults: build/diepath-check and build/bench/floor; make_data and time_runs are
 #   taken from beside the floor.
 # Environment, all optional:
 #   SMALL_ROUNDS     pairs of runs on the small tests (30)
@@ -32,7 +32,7 @@ whole_number() {
   printf '%s\n' "$2"
 }
 
-checker=$(absolute "${1:-$root/build/check}")
+checker=$(absolute "${1:-$root/build/diepath-check}")
 floor=$(absolute "${2:-$root/build/bench/floor}")
 tools=$(dirname "$floor")
 make_data=$tools/make_data
@@ -193,24 +193,24 @@ echo
 printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
 cat "$goals"
 
-# The front-ends against check on the same tests, when they were built.
+# The front-ends against diepath-check on the same tests, when they were built.
 front_ends=$(dirname "$checker")/front_ends
-if [ -x "$front_ends/check-kattis" ]; then
+if [ -x "$front_ends/diepath-check-kattis" ]; then
   sh "$root/bench/front_ends_bench.sh" "$work" "$checker" "$front_ends" "$time_runs"
 fi
 
 # The jury tools, per test, on the largest input: far corners and negative
 # faces, so the solver runs all 999 layers.
-solve=$(dirname "$checker")/tools/solve
+solve=$(dirname "$checker")/tools/diepath-solve
 jury_bench=$tools/jury_tools_bench
 if [ -x "$solve" ] && [ -x "$jury_bench" ]; then
   echo
   echo "Jury tools on the largest input (a1 to z9, negative faces, 999 layers):"
   printf 'a1 z9\n-5 -3 -7 -1 -2 -4\n' >"$work/largest.in"
   "$time_runs" "$small_rounds" "$solve" "$work/largest.in" >"$work/solve.times"
-  printf 'solve, whole process: %.0f us CPU, peak RSS %s KiB\n' \
+  printf 'diepath-solve, whole process: %.0f us CPU, peak RSS %s KiB\n' \
     "$(figure "$work/solve.times" cpu_us 1)" "$(figure "$work/solve.times" rss_kib 1)"
-  goal "CPU, solve, largest input (us)" "$(figure "$work/solve.times" cpu_us 1)" "<31000" 30999
+  goal "CPU, diepath-solve, largest input (us)" "$(figure "$work/solve.times" cpu_us 1)" "<31000" 30999
   "$jury_bench" 2>/dev/null | sed -n '/^BM_/p'
   printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
   tail -n 1 "$goals"

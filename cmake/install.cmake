@@ -2,8 +2,8 @@
 # its front-ends and the jury's tools, with a manual page each.
 include(GNUInstallDirs)
 
-set(check_programs
-    check check-kattis check-cms check-ejudge solve gen validate explain)
+# Every program that add_diepath_program made.
+get_property(check_programs GLOBAL PROPERTY DIEPATH_PROGRAMS)
 install(TARGETS ${check_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The pages carry the version in their footer.
@@ -27,12 +27,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "contest checker for the die-rolling path problem")
 set(CPACK_PACKAGE_DESCRIPTION
-    "check judges a contestant's path of a die rolled over a board against the
-test and the jury's answer, in its native protocol (exit 0/1/2/5, texts in
-code page 866, an optional result file). check-kattis, check-cms and
-check-ejudge report the same verdict in the protocols of Kattis and
-DOMjudge, CMS and ejudge. The jury's tools generate, validate and solve
-tests and explain a verdict.")
+    "diepath-check judges a contestant's path of a die rolled over a board
+against the test and the jury's answer, in its native protocol (exit
+0/1/2/5, texts in code page 866, an optional result file).
+diepath-check-kattis, diepath-check-cms and diepath-check-ejudge report the
+same verdict in the protocols of Kattis and DOMjudge, CMS and ejudge. The
+jury's tools diepath-gen, diepath-validate, diepath-solve and
+diepath-explain generate, validate and solve tests and explain a verdict.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

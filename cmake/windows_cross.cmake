@@ -39,6 +39,6 @@ find_program(CHECK_SCRIPT script)
 if(CHECK_TESTS AND CHECK_WINE AND CHECK_SCRIPT)
   add_test(NAME win32_console_under_wine
            COMMAND sh ${PROJECT_SOURCE_DIR}/platform/win32/console_test.sh
-                   ${CMAKE_BINARY_DIR}/wine_run $<TARGET_FILE:check>
+                   ${CMAKE_BINARY_DIR}/wine_run $<TARGET_FILE:diepath-check>
                    ${PROJECT_SOURCE_DIR}/examples/accepted)
 endif()

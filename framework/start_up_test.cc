@@ -23,12 +23,12 @@ TEST_F(StartUpTest, WrongArgumentCountShowsUsageWithTheProgramName) {
     std::string ownPath;
     const char* name;
   } const cases[] = {
-      {0, "/usr/local/bin/check", "check"},
-      {2, "C:\\judge\\bin\\check.exe", "check.exe"},
+      {0, "/usr/local/bin/diepath-check", "diepath-check"},
+      {2, "C:\\judge\\bin\\diepath-check.exe", "diepath-check.exe"},
       {5, "", ""},
-      {1, "check", "check"},
+      {1, "diepath-check", "diepath-check"},
       // Cut only once the name is found: a 257-character path keeps it.
-      {0, std::string(300, 'd') + "/check", "check"},
+      {0, std::string(300, 'd') + "/diepath-check", "diepath-check"},
       {2, "/bin/che\x1b[2Jck\x7f", "che?[2Jck?"},
   };
   for (const UsageCase& c : cases) {

@@ -1,4 +1,4 @@
-// The checker protocol of CMS: check-cms INPUT CORRECT_OUTPUT
+// The checker protocol of CMS: diepath-check-cms INPUT CORRECT_OUTPUT
 // CONTESTANT_OUTPUT. The outcome is standard output's first line, the
 // message standard error's; every verdict of the contestant exits 0, and a
 // checker failure exits 1, so that CMS fails the evaluation instead of
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   StartFrontEnd(argc, argv);
   if (ArgumentCount() != 3) {
     EndWithUsage(
-        "check-cms <input file> <answer file> <output file>", Report);
+        "diepath-check-cms <input file> <answer file> <output file>", Report);
   }
   RunFrontEnd(Argument(0), Argument(2), Argument(1), Report);
 }

@@ -1,6 +1,6 @@
 // The checker convention of ejudge, one of Yandex.Contest's two too:
-// check-ejudge INPUT OUTPUT CORRECT [IGNORED...]. Exits 0 accepted, 1 wrong
-// answer, 2 presentation error, 6 check failed; the message goes to
+// diepath-check-ejudge INPUT OUTPUT CORRECT [IGNORED...]. Exits 0 accepted,
+// 1 wrong answer, 2 presentation error, 6 check failed; the message goes to
 // standard output. Extra arguments name no file: nothing is written.
 
 #include "front_ends/front_end.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   StartFrontEnd(argc, argv);
   if (ArgumentCount() < 3) {
     EndWithUsage(
-        "check-ejudge <input file> <output file> <answer file> "
+        "diepath-check-ejudge <input file> <output file> <answer file> "
         "[<argument>...]",
         Report);
   }

@@ -281,16 +281,16 @@ TEST(UsageTest, AWrongCommandLineIsAFailureNamingTheRightOne) {
       "параметрами: ";
   const UsageCase cases[] = {
       {KATTIS_PROGRAM, {"input", "answer"}, 1, true,
-       "check-kattis <input file> <answer file> <feedback dir> "
+       "diepath-check-kattis <input file> <answer file> <feedback dir> "
        "[<argument>...] < <output file>"},
       // An empty folder name would put the feedback at the root.
       {KATTIS_PROGRAM, {"input", "answer", ""}, 1, true,
-       "check-kattis <input file> <answer file> <feedback dir> "
+       "diepath-check-kattis <input file> <answer file> <feedback dir> "
        "[<argument>...] < <output file>"},
       {CMS_PROGRAM, {"input", "answer", "output", "extra"}, 1, true,
-       "check-cms <input file> <answer file> <output file>"},
+       "diepath-check-cms <input file> <answer file> <output file>"},
       {EJUDGE_PROGRAM, {"input", "output"}, 6, false,
-       "check-ejudge <input file> <output file> <answer file> "
+       "diepath-check-ejudge <input file> <output file> <answer file> "
        "[<argument>...]"},
   };
   for (const UsageCase& usageCase : cases) {

@@ -1,5 +1,6 @@
 // The output-validator protocol of Kattis problem packages, which DOMjudge
-// speaks too: check-kattis INPUT ANSWER FEEDBACK_DIR [ARG...] < OUTPUT.
+// speaks too:
+// diepath-check-kattis INPUT ANSWER FEEDBACK_DIR [ARG...] < OUTPUT.
 // Accepted exits 42, a wrong answer or a presentation error 43; a checker
 // failure exits 1, which both systems report as a judge error.
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
   // An empty folder name would put the feedback at the file system's root.
   if (ArgumentCount() < 3 || Argument(2)[0] == '\0') {
     EndWithUsage(
-        "check-kattis <input file> <answer file> <feedback dir> "
+        "diepath-check-kattis <input file> <answer file> <feedback dir> "
         "[<argument>...] < <output file>",
         Report);
   }

@@ -2,7 +2,8 @@
 # The three front-ends run as their judging systems run them, over one table
 # of verdicts, with the same expected bytes whichever system they were built
 # for; a Windows build runs them through its Wine launcher.
-# Usage: protocols_test.sh LAUNCHER CHECK_KATTIS CHECK_CMS CHECK_EJUDGE
+# Usage: protocols_test.sh LAUNCHER DIEPATH_CHECK_KATTIS DIEPATH_CHECK_CMS
+#   DIEPATH_CHECK_EJUDGE
 # (LAUNCHER env for programs of this system).
 set -eu
 launcher=$1
@@ -64,9 +65,9 @@ verdict() {
   "$launcher" "$kattis" "$in" "$ans" "$feedback/" --flag value \
     <"$contestant" >stdout 2>stderr || got=$?
   case $kind in ok) want=42 ;; wa | pe) want=43 ;; *) want=1 ;; esac
-  status "$name: check-kattis" "$got" "$want"
-  empty "$name: check-kattis's standard output" stdout
-  empty "$name: check-kattis's standard error" stderr
+  status "$name: diepath-check-kattis" "$got" "$want"
+  empty "$name: diepath-check-kattis's standard output" stdout
+  empty "$name: diepath-check-kattis's standard error" stderr
   # Standard input is never missing; an empty one holds no length.
   kattisMessage=$message
   [ "$output" != - ] || [ "$kind" = fail ] || kattisMessage="PE Неверный формат вывода\
@@ -81,14 +82,14 @@ verdict() {
   got=0
   "$launcher" "$cms" "$in" "$ans" "$out" </dev/null >stdout 2>stderr || got=$?
   if [ "$kind" = fail ]; then
-    [ "$got" -ne 0 ] || fail "$name: check-cms's failure ended with 0"
-    empty "$name: check-cms's standard output" stdout
-    same "$name: check-cms's standard error" stderr "$message"
+    [ "$got" -ne 0 ] || fail "$name: diepath-check-cms's failure ended with 0"
+    empty "$name: diepath-check-cms's standard output" stdout
+    same "$name: diepath-check-cms's standard error" stderr "$message"
   else
-    status "$name: check-cms" "$got" 0
+    status "$name: diepath-check-cms" "$got" 0
     if [ "$kind" = ok ]; then outcome=1.0; else outcome=0.0; fi
-    same "$name: check-cms's standard output" stdout "$outcome"
-    same "$name: check-cms's standard error" stderr \
+    same "$name: diepath-check-cms's standard output" stdout "$outcome"
+    same "$name: diepath-check-cms's standard error" stderr \
       "$(printf '%s\nADMIN_MESSAGE: %s' "$message" "$verdictText")"
   fi
 
@@ -96,10 +97,10 @@ verdict() {
   "$launcher" "$ejudge" "$in" "$out" "$ans" info </dev/null >stdout \
     2>stderr || got=$?
   case $kind in ok) want=0 ;; wa) want=1 ;; pe) want=2 ;; *) want=6 ;; esac
-  status "$name: check-ejudge" "$got" "$want"
-  same "$name: check-ejudge's standard output" stdout "$message"
-  empty "$name: check-ejudge's standard error" stderr
-  [ ! -e info ] || fail "$name: check-ejudge wrote its info argument"
+  status "$name: diepath-check-ejudge" "$got" "$want"
+  same "$name: diepath-check-ejudge's standard output" stdout "$message"
+  empty "$name: diepath-check-ejudge's standard error" stderr
+  [ ! -e info ] || fail "$name: diepath-check-ejudge wrote its info argument"
   cd "$scratch"
 }
 

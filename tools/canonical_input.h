@@ -7,7 +7,8 @@
 #include "framework/text.h"
 #include "tools/die_case.h"
 
-// The one form of a test's input that gen writes and validate accepts:
+// The one form of a test's input that diepath-gen writes and
+// diepath-validate accepts:
 // the two cells and a blank on the first line ("a1 c3"), the six face
 // numbers in plain decimal (no "+", no leading zero, no "-0") separated by
 // single blanks on the second, each line ended by one LF, nothing else.

@@ -24,7 +24,7 @@ struct ToolOption {
 };
 
 struct ToolSyntax {
-  const char* tool;       // "gen"
+  const char* tool;       // "diepath-gen"
   const char* arguments;  // "ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА"
   const char* purpose;    // what the tool does, a few lines
   int32_t fewestArguments;

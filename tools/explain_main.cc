@@ -1,4 +1,4 @@
-// explain [--trace] [--svg FILE] INPUT OUTPUT ANSWER
+// diepath-explain [--trace] [--svg FILE] INPUT OUTPUT ANSWER
 // The checker's verdict on a contestant's output, run in this process, and
 // then why, for the jury and for an appeal. The exit status is the
 // checker's.
@@ -24,7 +24,7 @@ namespace {
 constexpr int kStatusWrongCommandLine = 5;
 
 const ToolSyntax kSyntax = {
-    "explain", "ВХОДНОЙ_ФАЙЛ ВЫХОД_УЧАСТНИКА ОТВЕТ_ЖЮРИ",
+    "diepath-explain", "ВХОДНОЙ_ФАЙЛ ВЫХОД_УЧАСТНИКА ОТВЕТ_ЖЮРИ",
     "Вердикт самой проверки на этих файлах и почему он такой. Код выхода —\n"
     "код проверки.",
     3, 3};

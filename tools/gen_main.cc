@@ -1,6 +1,6 @@
-// gen [--seed S] [--letters N] [--digits M] [--min-face A] [--max-face B]
-//     INPUT ANSWER
-// gen --count N [--seed S] DIRECTORY
+// diepath-gen [--seed S] [--letters N] [--digits M] [--min-face A]
+//     [--max-face B] INPUT ANSWER
+// diepath-gen --count N [--seed S] DIRECTORY
 // A random test and its optimal length, or a whole set of them; the same
 // options give the same files on every machine.
 
@@ -26,7 +26,7 @@ constexpr int kStatusFailed = 1;
 constexpr int64_t kMostSetCases = 999;
 
 const ToolSyntax kSyntax = {
-    "gen", "ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА | --count N КАТАЛОГ",
+    "diepath-gen", "ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА | --count N КАТАЛОГ",
     "Случайный тест и его ответ — наименьшая длина по всей доске a1..z9.\n"
     "С --count — набор 01.in, 01.ans, … в КАТАЛОГЕ: углы доски, совпадающие\n"
     "начало и конец, выгодные петли, путь в 999 клеток, грани на краях\n"

@@ -13,7 +13,7 @@
 
 // The check's steps retraced over the three files, to say why the checker
 // gave its verdict: which step ended the check, and what it looked at.
-// Only explain uses it, and only beside the checker's own verdict.
+// Only diepath-explain uses it, and only beside the checker's own verdict.
 enum Finding : uint8_t {
   FindingAccepted,
   FindingInputMissing,

@@ -1,5 +1,5 @@
-// solve INPUT
-// solve --solutions INPUT...
+// diepath-solve INPUT
+// diepath-solve --solutions INPUT...
 // The least length of a test and one path of that length, in the form a
 // contestant prints them: on standard output, or for each X.in into X.out.
 
@@ -21,7 +21,7 @@ namespace {
 constexpr int kStatusBadTest = 1;
 
 const ToolSyntax kSyntax = {
-    "solve", "ВХОДНОЙ_ФАЙЛ...",
+    "diepath-solve", "ВХОДНОЙ_ФАЙЛ...",
     "Наименьшая длина пути теста по всей доске a1..z9 и один путь этой длины,\n"
     "в том виде, в каком их выводит участник. Без --solutions — один тест,\n"
     "на стандартный вывод.",

@@ -171,12 +171,12 @@ TEST_F(ToolCommandsTest, ValidateReadsStandardInputOrAFileAndSaysWhere) {
   ChildOutcome refused = Run({VALIDATE_PROGRAM, bad});
   EXPECT_EQ(refused.exitStatus, 43);
   EXPECT_EQ(refused.standardError,
-            "validate: " + bad +
+            "diepath-validate: " + bad +
                 ":2:18: ожидалось: конец второй строки (LF), а стоит CR (строка "
                 "кончается одним LF)\n");
   ChildOutcome piped = Run({"/bin/sh", "-c", std::string("\"$0\" < \"$1\""), VALIDATE_PROGRAM, bad});
   EXPECT_EQ(piped.exitStatus, 43);
-  EXPECT_TRUE(Contains(piped.standardError, "validate: -:2:18: ")) << piped.standardError;
+  EXPECT_TRUE(Contains(piped.standardError, "diepath-validate: -:2:18: ")) << piped.standardError;
   ChildOutcome pipedGood = Run({"/bin/sh", "-c", std::string("\"$0\" < \"$1\""), VALIDATE_PROGRAM, good});
   EXPECT_EQ(pipedGood.exitStatus, 42) << pipedGood.standardError;
 }

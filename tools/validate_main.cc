@@ -1,4 +1,4 @@
-// validate [INPUT]
+// diepath-validate [INPUT]
 // Judges a test's input as an input validator of a problem package does:
 // standard input unless a file is named; exit status 42 when the test is
 // valid, 43 when it is not, with where and why on standard error.
@@ -18,8 +18,8 @@ constexpr int kStatusValid = 42;
 constexpr int kStatusInvalid = 43;
 
 const ToolSyntax kSyntax = {
-    "validate", "[ВХОДНОЙ_ФАЙЛ]",
-    "Проверяет входной файл теста: ровно тот вид, что пишет gen (\"a1 c3\",\n"
+    "diepath-validate", "[ВХОДНОЙ_ФАЙЛ]",
+    "Проверяет входной файл теста: ровно тот вид, что пишет diepath-gen (\"a1 c3\",\n"
     "LF, шесть чисел через пробел, LF), числа в -32768..32767 и наименьшая\n"
     "длина в -32768..32767. Без файла читает стандартный ввод. Код выхода 42 —\n"
     "тест годен, 43 — нет (где и почему — в стандартный поток ошибок).",

@@ -4,7 +4,9 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-set(programs check check-kattis check-cms check-ejudge solve gen)
+set(programs diepath-check diepath-check-kattis diepath-check-cms
+    diepath-check-ejudge diepath-solve diepath-gen diepath-validate
+    diepath-explain)
 set(example ${SOURCE}/examples/accepted)
 
 function(expect_accepted check)
@@ -37,7 +39,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 expect_installed(${SCRATCH}/prefix)
-expect_accepted(${SCRATCH}/prefix/bin/check)
+expect_accepted(${SCRATCH}/prefix/bin/diepath-check)
 
 # Each page renders without a warning.
 find_program(GROFF groff)
@@ -80,5 +82,5 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "dpkg-deb -x failed: ${status}")
 endif()
 expect_installed(${SCRATCH}/root/usr)
-expect_accepted(${SCRATCH}/root/usr/bin/check)
+expect_accepted(${SCRATCH}/root/usr/bin/diepath-check)
 file(REMOVE_RECURSE ${SCRATCH})
