@@ -46,7 +46,7 @@ class Win32PlatformTest : public ::testing::Test {
 
   // The process as if started with these arguments, each quoted.
   void Start(std::initializer_list<std::wstring> arguments) {
-    std::wstring line = L"check.exe";
+    std::wstring line = L"diepath-check.exe";
     for (const std::wstring& argument : arguments)
       line += L" \"" + argument + L"\"";
     process_->Open(line.c_str());
