@@ -84,6 +84,9 @@ SEEDS = {
     "result_file_name_long_fails": seed("4f", INPUT, "9\na1 b1\n", "9\n", "d/" * 200 + "r"),
     "result_file_is_the_answer": seed("4", INPUT, "9\na1 b1\n", "9\n", "answer.txt"),
     "result_file_is_the_missing_input": seed("4i", INPUT, "9\na1\n", "9\n", "input.txt"),
+    # Once broke "a file the checker reads never becomes the result file":
+    # the missing output ended the run before the answer was opened.
+    "result_file_is_the_answer_output_missing": seed("4o", INPUT, "", "9\n", "answer.txt"),
     "out_of_handles_at_input": seed("3h", INPUT, "9\na1 b1\n", "9\n"),
     "out_of_handles_at_answer_result_file": seed("4hhh", INPUT, "9\na1 b1\n", "9\n", "result.txt"),
     "input_cell_capital": seed("3", "A1 b1\n1 2 3 4 5 6\n", "9\na1 b1\n", "9\n"),
