@@ -152,8 +152,8 @@ bool ProceedWith(const ToolSyntax& syntax, const ParsedCommandLine& parsed,
       *status = std::fflush(stdout) == 0 ? 0 : 1;
       return false;
     case ParseRefused:
-      Complain(syntax.tool, parsed.message + "\n(справка: " + syntax.tool +
-                                " --help)");
+      Complain(syntax.tool, parsed.message);
+      WriteErrorLine(std::string("(справка: ") + syntax.tool + " --help)");
       *status = kStatusUsage;
       return false;
   }

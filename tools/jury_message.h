@@ -10,10 +10,27 @@
 // keeps code page 866, its contract with judging systems. The tools may
 // allocate.
 
-// "tool: message" and a line break on standard error.
-inline void Complain(const char* tool, const std::string& message) {
-  std::string line = std::string(tool) + ": " + message + "\n";
+// A control byte in a name or a token would reach the terminal as a command
+// (a new title, a cleared screen): each is shown as '?', as the checker
+// shows them.
+inline std::string Shown(std::string text) {
+  for (char& c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) c = '?';
+  }
+  return text;
+}
+
+// One line on standard error, its line break added.
+inline void WriteErrorLine(const std::string& text) {
+  std::string line = text + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// "tool: message" and a line break on standard error; whatever names or
+// tokens the message holds are shown.
+inline void Complain(const char* tool, const std::string& message) {
+  WriteErrorLine(std::string(tool) + ": " + Shown(message));
 }
 
 // Why the last file operation failed, as the system says it: " (reason)".

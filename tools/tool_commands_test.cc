@@ -106,6 +106,43 @@ TEST_F(ToolCommandsTest, EveryToolSaysWhatIsWrongAndPrintsNothing) {
     EXPECT_FALSE(std::filesystem::exists(unwritten)) << unwritten;
 }
 
+TEST_F(ToolCommandsTest, ControlBytesInNamesReachNoTerminal) {
+  // A name that would retitle the terminal and clear its screen.
+  const std::string hostile = "\x1b]0;PWNED\x07\x1b[2Jx";
+  const std::string shown = "?]0;PWNED??[2Jx";
+  const std::string name = scratch_.File(hostile.c_str());
+  const std::string shownName = scratch_.path() + "/" + shown;
+  const std::string input = WriteInput("in", "a1 b1\n1 2 3 4 5 6\n");
+  const Refusal cases[] = {
+      {"validate, a file that cannot be read", {VALIDATE_PROGRAM, name}, 43,
+       shownName + ": не удалось прочитать"},
+      {"validate, an invalid test",
+       {VALIDATE_PROGRAM, WriteInput((hostile + ".bad").c_str(), "a1\n")}, 43,
+       shownName + ".bad:1:"},
+      {"solve, a file that cannot be read", {SOLVE_PROGRAM, name + ".in"}, 1,
+       shownName + ".in: не удалось прочитать файл"},
+      {"solve --solutions, not X.in", {SOLVE_PROGRAM, "--solutions", name}, 2,
+       shownName + ": с --solutions"},
+      {"gen, an option's value", {GEN_PROGRAM, "--seed", hostile, name, input}, 2,
+       "--seed «" + shown + "»"},
+      {"gen, one file for both", {GEN_PROGRAM, name, name}, 2, "один и тот же файл " + shownName},
+      {"an unknown option", {EXPLAIN_PROGRAM, "--" + hostile, input, input, input}, 5,
+       "неизвестный параметр «--" + shown + "»"},
+      {"explain, a picture that cannot be written",
+       {EXPLAIN_PROGRAM, "--svg", name + "/board.svg", input, input, input}, 2,
+       shownName + "/board.svg: не удалось записать рисунок"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChildOutcome run = Run(c.arguments);
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
+    for (const std::string& stream : {run.standardError, run.standardOutput}) {
+      EXPECT_EQ(stream.find_first_of("\x1b\x07"), std::string::npos) << stream;
+    }
+  }
+}
+
 TEST_F(ToolCommandsTest, HelpAndVersionGoToStandardOutput) {
   for (const char* tool : {SOLVE_PROGRAM, GEN_PROGRAM, VALIDATE_PROGRAM, EXPLAIN_PROGRAM}) {
     SCOPED_TRACE(tool);
