@@ -18,13 +18,13 @@ int32_t ReadPath() {
   while (!outputStream.SeekEof()) {
     // Counted before the token is read: a 1000th cell is refused unseen.
     if (++cellCount > kMaxPathCells) {
-      Quit(ResultWrongAnswer, messages::kPathTooLong);
+      Quit(ResultWrongAnswer, Comment(messages::kPathTooLong));
     }
     char cell[2];
     if (!outputStream.ReadPairWord(BlankChars, BlankChars, cell)) {
       FixedString token = outputStream.ReadWord(BlankChars, BlankChars);
       if (token.length() != 2) {
-        Quit(ResultPresentationError, messages::kBadOutputFormat);
+        Quit(ResultPresentationError, Comment(messages::kBadOutputFormat));
       }
       cell[0] = token[0];
       cell[1] = token[1];
@@ -32,7 +32,7 @@ int32_t ReadPath() {
     int32_t letter = LetterIndex(cell[0]);
     int32_t digit = DigitIndex(cell[1]);
     if (!IsCell(letter, digit)) {
-      Quit(ResultPresentationError, messages::kBadOutputFormat);
+      Quit(ResultPresentationError, Comment(messages::kBadOutputFormat));
     }
     pathLetter[cellCount] = letter;
     pathDigit[cellCount] = digit;
@@ -70,10 +70,10 @@ void CheckDiePath() {
   int32_t claimedLength = outputStream.ReadInteger();
   int32_t juryLength = answerStream.ReadInteger();
   if (claimedLength > juryLength) {
-    Quit(ResultWrongAnswer, messages::kPathTooLong);
+    Quit(ResultWrongAnswer, Comment(messages::kPathTooLong));
   }
   int32_t cellCount = ReadPath();
-  if (cellCount < 2) Quit(ResultWrongAnswer, messages::kPathTooShort);
+  if (cellCount < 2) Quit(ResultWrongAnswer, Comment(messages::kPathTooShort));
 
   // Nothing precedes the first cell. A cell no path cell can equal is a
   // broken test, not every contestant's wrong answer.
@@ -83,7 +83,7 @@ void CheckDiePath() {
   int32_t endLetter = LetterIndex(inputStream.ReadChar());
   int32_t endDigit = DigitIndex(inputStream.ReadChar());
   if (!IsCell(startLetter, startDigit) || !IsCell(endLetter, endDigit)) {
-    inputStream.Error(ResultFail, messages::kBadInputCell);
+    inputStream.Error(ResultFail, Comment(messages::kBadInputCell));
   }
   int32_t faceNumbers[7] = {};
   for (int32_t face = 1; face <= 6; ++face) {
@@ -96,21 +96,21 @@ void CheckDiePath() {
 
   if (startLetter != pathLetter[1] || startDigit != pathDigit[1] ||
       endLetter != pathLetter[cellCount] || endDigit != pathDigit[cellCount]) {
-    Quit(ResultWrongAnswer, messages::kWrongEnds);
+    Quit(ResultWrongAnswer, Comment(messages::kWrongEnds));
   }
 
   int32_t orientation = kStartOrientation;
   int32_t realLength = orientationScore[orientation];
   for (int32_t k = 1; k < cellCount; ++k) {
     orientation = StepFrom(orientation, k);
-    if (orientation == 0) Quit(ResultWrongAnswer, messages::kIllegalStep);
+    if (orientation == 0) Quit(ResultWrongAnswer, Comment(messages::kIllegalStep));
     realLength += orientationScore[orientation];
   }
 
   if (realLength != claimedLength) {
-    Quit(ResultWrongAnswer, messages::kSumIsNotTheLength);
+    Quit(ResultWrongAnswer, Comment(messages::kSumIsNotTheLength));
   }
   // Not above the jury's (tested first) and yet below it: the jury erred.
-  if (realLength < juryLength) Quit(ResultFail, messages::kShorterThanJury);
-  Quit(ResultOk, "");
+  if (realLength < juryLength) Quit(ResultFail, Comment(messages::kShorterThanJury));
+  Quit(ResultOk, Comment());
 }

@@ -32,10 +32,7 @@ void CheckStream::Open(const char* path, StreamRole streamRole) {
     // Out of descriptors or memory: the judge's machine is at fault, not the
     // file's owner, whichever file it is.
     if (status == platform::OpenNoResources) {
-      Quit(ResultFail, FixedString(messages::kCannotOpenFile)
-                           .Append("(")
-                           .Append(name)
-                           .Append(")"));
+      Quit(ResultFail, Comment(messages::kCannotOpenFileNoResources, name));
     }
     // Whose fault the missing file is, start-up decides once every test
     // file is open; until then it reads as empty.
@@ -48,7 +45,7 @@ void CheckStream::Open(const char* path, StreamRole streamRole) {
   ReadChar();
 }
 
-void CheckStream::ReadPastEnd() { Error(ResultFail, messages::kReadPastEnd); }
+void CheckStream::ReadPastEnd() { Error(ResultFail, Comment(messages::kReadPastEnd)); }
 
 // The slow half of Step: no file, the buffer used up, or a 26 next.
 void CheckStream::Advance() {
@@ -70,7 +67,7 @@ void CheckStream::Advance() {
         return;
       case platform::ReadFailed:
         length_ = 0;
-        Error(ResultFail, messages::kReadFailed);
+        Error(ResultFail, Comment(messages::kReadFailed));
     }
   }
   if (buffer_[position_] == EofMark) {
@@ -90,10 +87,9 @@ void CheckStream::SkipBlankRuns() {
   }
 }
 
-void CheckStream::Error(ResultCode code, TextView comment) {
+void CheckStream::Error(ResultCode code, const Comment& comment) {
   if (role == RoleOutput) Quit(code, comment);
-  Quit(ResultFail,
-       FixedString(comment).Append(" (").Append(name).Append(")"));
+  Quit(ResultFail, comment.InFile(name));
 }
 
 void CheckStream::Close() {
@@ -104,7 +100,7 @@ void CheckStream::Close() {
 int64_t FileSizeByName(platform::FileHandle file, TextView name) {
   int64_t size = 0;
   if (!platform::Current().files->Size(file, &size)) {
-    Quit(ResultFail, FixedString(messages::kCannotOpenFile).Append(name));
+    Quit(ResultFail, Comment(messages::kCannotOpenFile, name));
   }
   return size;
 }

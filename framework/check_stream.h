@@ -8,6 +8,7 @@
 #include "framework/reading_rules.h"
 #include "framework/result_code.h"
 #include "framework/text.h"
+#include "framework/verdict.h"
 #include "platform/platform.h"
 
 // Whose file a stream reads; it decides who is at fault for bad data.
@@ -67,7 +68,7 @@ struct CheckStream {
     return Eof();
   }
   void SetEnd(bool atEnd) { current = atEnd ? EofMark : ' '; }
-  [[noreturn]] void Error(ResultCode code, TextView comment);
+  [[noreturn]] void Error(ResultCode code, const Comment& comment);
   void Close();
 
   FixedString ReadWord(const CharSet& skipSet, const CharSet& stopSet) {

@@ -7,20 +7,16 @@
 void CheckStream::WordTooLong(char look, size_t position) {
   current = look;
   position_ = position;
-  Error(ResultPresentationError, messages::kWordTooLong);
+  Error(ResultPresentationError, Comment(messages::kWordTooLong));
 }
 
 int32_t CheckStream::ReadLongint() {
   Skip(BlankChars);
-  if (Eof()) Error(ResultPresentationError, messages::kUnexpectedEnd);
+  if (Eof()) Error(ResultPresentationError, Comment(messages::kUnexpectedEnd));
   FixedString token = ReadWord(NoChars, BlankChars);
   int32_t value = 0;
   if (!ParseLongint(token, &value)) {
-    Error(ResultPresentationError, FixedString(messages::kRejectedTokenPrefix)
-                                       .Append('"')
-                                       .AppendShown(token)
-                                       .Append('"')
-                                       .Append(messages::kRejectedTokenSuffix));
+    Error(ResultPresentationError, Comment(messages::kRejectedToken, token));
   }
   return value;
 }
@@ -28,7 +24,7 @@ int32_t CheckStream::ReadLongint() {
 int16_t CheckStream::ReadInteger() {
   int32_t value = ReadLongint();
   if (!FitsInteger(value)) {
-    Error(ResultPresentationError, messages::kIntegerTooLarge);
+    Error(ResultPresentationError, Comment(messages::kIntegerTooLarge));
   }
   return static_cast<int16_t>(value);
 }

@@ -1,43 +1,83 @@
 #ifndef FRAMEWORK_MESSAGES_H_
 #define FRAMEWORK_MESSAGES_H_
 
+#include "framework/message.h"
 #include "framework/text.h"
 
-// The framework's fixed texts, as the console and the result file get them.
+// The framework's part of the catalogue: every verdict text and every
+// comment that start-up, the streams and Quit can give, in Russian, as the
+// native checker shows it, and in English. The problem's own comments are in
+// die_path/verdict_messages.h.
 namespace messages {
 
-inline constexpr TextView kOk = "ok"_cp866;
-inline constexpr TextView kWrongAnswer = "WA Неверный ответ"_cp866;
-inline constexpr TextView kPresentationError = "PE Неверный формат вывода"_cp866;
-inline constexpr TextView kPartialPrefix = "PC"_cp866;
-inline constexpr TextView kPartialSuffix = " Частично верный ответ"_cp866;
-inline constexpr TextView kFailure = "ОШИБКА"_cp866;
-inline constexpr TextView kExtraOutput = "Лишняя информация в выходном файле"_cp866;
-inline constexpr TextView kInvalidResultCode = "Неверный код результата проверки"_cp866;
-inline constexpr TextView kCannotCreateResultFile =
-    "Невозможно создать файл с результатом проверки "_cp866;
+inline constexpr Message kOk = {"ok"_cp866, "ok"};
+inline constexpr Message kWrongAnswer = {"WA Неверный ответ"_cp866,
+                                         "WA Wrong answer"};
+inline constexpr Message kPresentationError = {
+    "PE Неверный формат вывода"_cp866, "PE Wrong output format"};
+inline constexpr Message kPartial = {"PC{points} Частично верный ответ"_cp866,
+                                     "PC{points} Partially correct answer"};
+inline constexpr Message kFailure = {"ОШИБКА"_cp866, "ERROR"};
 
-inline constexpr TextView kResultNumberKey = ".Result Number = "_cp866;
-inline constexpr TextView kResultDescriptionKey = ".Result Description = "_cp866;
-inline constexpr TextView kCheckCommentsKey = ".Check Comments = "_cp866;
+inline constexpr Message kExtraOutput = {
+    "Лишняя информация в выходном файле"_cp866,
+    "Extra data in the output file"};
+inline constexpr Message kInvalidResultCode = {
+    "Неверный код результата проверки"_cp866, "Invalid check result code"};
+inline constexpr Message kCannotCreateResultFile = {
+    "Невозможно создать файл с результатом проверки {file}"_cp866,
+    "Cannot create the check result file {file}"};
 
-inline constexpr TextView kUsage =
-    "Тестирующая программа должна вызываться со следующими параметрами:"_cp866;
-inline constexpr TextView kUsageArguments =
-    " <input file> <output file> <answer file> [<result file>]"_cp866;
+inline constexpr Message kUsage = {
+    "Тестирующая программа должна вызываться со следующими параметрами:\r\n"
+    "{program} <input file> <output file> <answer file> [<result file>]"_cp866,
+    "The checker must be called with the following parameters:\r\n"
+    "{program} <input file> <output file> <answer file> [<result file>]"};
+// A front-end's own command line, on one line.
+inline constexpr Message kFrontEndUsage = {
+    "Тестирующая программа должна вызываться со следующими параметрами: "
+    "{usage}"_cp866,
+    "The checker must be called with the following parameters: {usage}"};
 
-inline constexpr TextView kMissingFile = "Отсутствует файл "_cp866;
-inline constexpr TextView kCannotOpenFile = "Ошибка открытия файла "_cp866;
-inline constexpr TextView kReadPastEnd = "Чтение после конца файла"_cp866;
-inline constexpr TextView kReadFailed = "Ошибка чтения файла"_cp866;
+inline constexpr Message kMissingFile = {"Отсутствует файл {file}"_cp866,
+                                         "Missing file {file}"};
+inline constexpr Message kCannotOpenFile = {
+    "Ошибка открытия файла {file}"_cp866, "Error opening file {file}"};
+// Out of descriptors or memory: the machine's fault, whichever file it was.
+inline constexpr Message kCannotOpenFileNoResources = {
+    "Ошибка открытия файла ({file})"_cp866, "Error opening file ({file})"};
+inline constexpr Message kReadPastEnd = {"Чтение после конца файла"_cp866,
+                                         "Read past the end of the file"};
+inline constexpr Message kReadFailed = {"Ошибка чтения файла"_cp866,
+                                        "Error reading the file"};
 
-inline constexpr TextView kWordTooLong = "Слишком длинная строка во входном файле"_cp866;
-inline constexpr TextView kUnexpectedEnd =
-    "Неожиданный конец файла, ожидалось целое число"_cp866;
-inline constexpr TextView kRejectedTokenPrefix = "Вместо "_cp866;
-inline constexpr TextView kRejectedTokenSuffix = " ожидалось целое число"_cp866;
-inline constexpr TextView kIntegerTooLarge =
-    "Слишком большое число (ожидалось Integer)"_cp866;
+inline constexpr Message kWordTooLong = {
+    "Слишком длинная строка во входном файле"_cp866,
+    "Too long a string in the input file"};
+inline constexpr Message kUnexpectedEnd = {
+    "Неожиданный конец файла, ожидалось целое число"_cp866,
+    "Unexpected end of file, an integer was expected"};
+inline constexpr Message kRejectedToken = {
+    "Вместо \"{token}\" ожидалось целое число"_cp866,
+    "An integer was expected instead of \"{token}\""};
+inline constexpr Message kIntegerTooLarge = {
+    "Слишком большое число (ожидалось Integer)"_cp866,
+    "Number too large (an Integer was expected)"};
+
+inline constexpr const Message* kFrameworkCatalogue[] = {
+    &kOk,           &kWrongAnswer,    &kPresentationError,
+    &kPartial,      &kFailure,        &kExtraOutput,
+    &kInvalidResultCode, &kCannotCreateResultFile, &kUsage,
+    &kFrontEndUsage, &kMissingFile,   &kCannotOpenFile,
+    &kCannotOpenFileNoResources, &kReadPastEnd, &kReadFailed,
+    &kWordTooLong,  &kUnexpectedEnd,  &kRejectedToken,
+    &kIntegerTooLarge,
+};
+
+// The result file's keys: the protocol's, in no language.
+inline constexpr TextView kResultNumberKey = ".Result Number = ";
+inline constexpr TextView kResultDescriptionKey = ".Result Description = ";
+inline constexpr TextView kCheckCommentsKey = ".Check Comments = ";
 
 }  // namespace messages
 

@@ -4,75 +4,76 @@
 
 #include "framework/messages.h"
 #include "framework/run_state.h"
+#include "framework/statuses.h"
 #include "platform/platform.h"
 
 namespace {
 
-// Quit's working values, shared with its inner steps. Constant-initialised:
-// nothing runs before main.
-constinit ResultCode code = ResultOk;
-constinit FixedString comment{FixedString::ZeroFilled{}};
-constinit FixedString description{FixedString::ZeroFilled{}};
+constinit VerdictReporter* reporter = nullptr;
 
-void ShowVerdict(platform::Colour colour, TextView text) {
-  description = FixedString(text);
-  if (!resultFileName.empty()) return;
-  platform::Console& console = *platform::Current().console;
-  console.SetColour(colour);
-  console.Write(text.data, text.length);
+Verdict Decided(ResultCode code, platform::Colour colour, const Message& text,
+                const Comment& comment) {
+  Verdict verdict;
+  verdict.code = code;
+  verdict.colour = colour;
+  verdict.text = &text;
+  verdict.comment = comment;
+  return verdict;
 }
 
-void ReportFailure(TextView newComment) {
-  // Taken first: the new comment may have been built from the name.
-  FixedString taken(newComment);
+// The only way a failure is decided. Nothing of this run may reach a result
+// file, so the name is emptied; the comment was taken before, as it may
+// have been built from the name.
+Verdict Failure(const Comment& comment) {
+  Verdict verdict = Decided(ResultFail, platform::ColourLightRed,
+                            messages::kFailure, comment);
   resultFileName.Clear();
   resultFilePath = "";
-  code = ResultFail;
-  comment = taken;
-  ShowVerdict(platform::ColourLightRed, messages::kFailure);
-  platform::Current().console->Tone();
+  return verdict;
 }
 
-void ChooseVerdict() {
+Verdict Decide(ResultCode code, const Comment& comment) {
   switch (static_cast<int8_t>(code)) {
     case ResultOk:
+      // A reading fault here re-enters Quit, and the inner call reports.
       if (outputStream.SeekEof()) {
-        ShowVerdict(platform::ColourLightGreen, messages::kOk);
-      } else {
-        ShowVerdict(platform::ColourLightCyan, messages::kPresentationError);
-        code = ResultPresentationError;
-        comment = FixedString(messages::kExtraOutput);
+        return Decided(ResultOk, platform::ColourLightGreen, messages::kOk,
+                       comment);
       }
-      return;
+      return Decided(ResultPresentationError, platform::ColourLightCyan,
+                     messages::kPresentationError,
+                     Comment(messages::kExtraOutput));
     case ResultWrongAnswer:
-      ShowVerdict(platform::ColourLightRed, messages::kWrongAnswer);
-      return;
+      return Decided(code, platform::ColourLightRed, messages::kWrongAnswer,
+                     comment);
     case ResultPresentationError:
-      ShowVerdict(platform::ColourLightRed, messages::kPresentationError);
-      return;
+      return Decided(code, platform::ColourLightRed,
+                     messages::kPresentationError, comment);
     case 3:
     case 4:
-      ReportFailure(messages::kInvalidResultCode);
-      return;
+      return Failure(Comment(messages::kInvalidResultCode));
     case ResultFail:
-      ReportFailure(comment);
-      return;
-    case ResultPartial:
-      ShowVerdict(platform::ColourYellow,
-                  FixedString(messages::kPartialPrefix)
-                      .Append(messages::kPartialSuffix));
-      return;
+      return Failure(comment);
     default:
-      ShowVerdict(platform::ColourYellow,
-                  FixedString(messages::kPartialPrefix)
-                      .AppendSigned(code - ResultPartial)
-                      .Append(messages::kPartialSuffix));
-      return;
+      return Decided(code, platform::ColourYellow, messages::kPartial,
+                     comment);
   }
 }
 
+void ShowOnConsole(const Verdict& verdict) {
+  platform::Console& console = *platform::Current().console;
+  FixedString text = verdict.Text(LanguageRussian);
+  console.SetColour(verdict.colour);
+  console.Write(text.data(), text.length());
+  if (verdict.code == ResultFail) console.Tone();
+  FixedString line(" ");
+  line.Append(verdict.comment.Text(LanguageRussian)).Append(" \r\n");
+  console.SetColour(platform::ColourLightGrey);
+  console.Write(line.data(), line.length());
+}
+
 // Three key lines; at most 3 * (22 + 255 + 2) bytes.
-size_t FormatResultFile(char* out) {
+size_t FormatResultFile(const Verdict& verdict, char* out) {
   size_t length = 0;
   auto line = [&](TextView key, TextView value) {
     std::memcpy(out + length, key.data, key.length);
@@ -82,20 +83,30 @@ size_t FormatResultFile(char* out) {
     out[length++] = '\r';
     out[length++] = '\n';
   };
-  line(messages::kResultNumberKey, FixedString().AppendSigned(code));
-  line(messages::kResultDescriptionKey, description);
-  line(messages::kCheckCommentsKey, comment);
+  line(messages::kResultNumberKey, FixedString().AppendSigned(verdict.code));
+  line(messages::kResultDescriptionKey, verdict.Text(LanguageRussian));
+  line(messages::kCheckCommentsKey, verdict.comment.Text(LanguageRussian));
   return length;
 }
 
-void WriteResultFile() {
+bool WriteResultFile(const Verdict& verdict) {
   char content[1024];
-  size_t length = FormatResultFile(content);
-  if (!platform::Current().files->WriteResultFile(resultFilePath, content,
-                                                  length)) {
-    ReportFailure(FixedString(messages::kCannotCreateResultFile)
-                      .Append(resultFileName));
+  size_t length = FormatResultFile(verdict, content);
+  return platform::Current().files->WriteResultFile(resultFilePath, content,
+                                                    length);
+}
+
+// The console, or the result file when one is named; a result file that
+// cannot be written turns the verdict into a failure, shown on the console.
+int ReportNatively(Verdict& verdict) {
+  if (!resultFileName.empty()) {
+    if (WriteResultFile(verdict)) {
+      return CheckExitStatus(verdict.code, true);
+    }
+    verdict = Failure(Comment(messages::kCannotCreateResultFile, resultFileName));
   }
+  ShowOnConsole(verdict);
+  return CheckExitStatus(verdict.code, false);
 }
 
 [[noreturn]] void EndProcess(int status) {
@@ -105,20 +116,21 @@ void WriteResultFile() {
 
 }  // namespace
 
-void Quit(ResultCode resultCode, TextView callerComment) {
-  code = resultCode;
-  comment = FixedString(callerComment);
-  ChooseVerdict();
-  if (!resultFileName.empty()) WriteResultFile();
-  // Not an else: a result file that cannot be written clears the name, and
-  // the failure then goes to the console.
-  if (resultFileName.empty()) {
-    ShowVerdict(platform::ColourLightGrey,
-                FixedString(" ").Append(comment).Append(" \r\n"));
+void InstallVerdictReporter(VerdictReporter* installed) {
+  reporter = installed;
+}
+
+Verdict FailureVerdict(const Comment& comment) { return Failure(comment); }
+
+void Quit(ResultCode code, const Comment& comment) {
+  Verdict verdict = Decide(code, comment);
+  int status = reporter != nullptr ? reporter->Report(verdict)
+                                   : ReportNatively(verdict);
+  // A failure leaves the streams to the end of the process.
+  if (verdict.code != ResultFail) {
+    inputStream.Close();
+    outputStream.Close();
+    answerStream.Close();
   }
-  if (code == ResultFail) EndProcess(5);
-  inputStream.Close();
-  outputStream.Close();
-  answerStream.Close();
-  EndProcess(resultFileName.empty() ? static_cast<uint8_t>(code) : 0);
+  EndProcess(status);
 }

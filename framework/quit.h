@@ -2,11 +2,31 @@
 #define FRAMEWORK_QUIT_H_
 
 #include "framework/result_code.h"
-#include "framework/text.h"
+#include "framework/verdict.h"
 
-// Reports the verdict on the console or in the result file, closes the
-// streams and ends the process. Never returns; may be re-entered from the
-// test for extra output, and the inner call then makes the whole report.
-[[noreturn]] void Quit(ResultCode code, TextView comment);
+// Decides the verdict, reports it on the console or in the result file (or
+// hands it to the installed reporter), closes the streams and ends the
+// process. Never returns; may be re-entered from the test for extra output,
+// and the inner call then makes the whole report.
+[[noreturn]] void Quit(ResultCode code, const Comment& comment);
+
+// A judging system's protocol in place of the native console and result
+// file.
+class VerdictReporter {
+ public:
+  // Makes the verdict known; returns the exit status.
+  virtual int Report(const Verdict& verdict) = 0;
+
+ protected:
+  // Never deleted through the interface, so no virtual destructor.
+  ~VerdictReporter() = default;
+};
+
+// Null, the default, reports natively.
+void InstallVerdictReporter(VerdictReporter* reporter);
+
+// The verdict of a failure with this comment, as Quit decides one; for a
+// front-end's failure found before the checker runs.
+Verdict FailureVerdict(const Comment& comment);
 
 #endif  // FRAMEWORK_QUIT_H_

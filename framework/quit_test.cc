@@ -42,7 +42,7 @@ TEST_F(QuitTest, VerdictOnTheConsole) {
   for (const VerdictCase& c : kVerdicts) {
     Restart();
     OpenOutput(c.rest);
-    int status = Run([&] { Quit(static_cast<ResultCode>(c.code), "note"); });
+    int status = Run([&] { Quit(static_cast<ResultCode>(c.code), Note("note")); });
     EXPECT_EQ(status, c.consoleStatus) << c.code;
     EXPECT_EQ(machine.consoleText,
               Cp866(c.verdict) + " " + Cp866(c.comment) + " \r\n")
@@ -56,7 +56,7 @@ TEST_F(QuitTest, VerdictInTheResultFile) {
     Restart();
     OpenOutput(c.rest);
     NameResultFile("result.txt");
-    int status = Run([&] { Quit(static_cast<ResultCode>(c.code), "note"); });
+    int status = Run([&] { Quit(static_cast<ResultCode>(c.code), Note("note")); });
     EXPECT_EQ(status, 0) << c.code;
     EXPECT_EQ(machine.consoleText, "") << c.code;
     EXPECT_EQ(machine.resultFiles["result.txt"],
@@ -81,7 +81,7 @@ TEST_F(QuitTest, FailureGoesToTheConsoleAndLeavesTheResultFileAlone) {
     machine.resultFiles = {{"result.txt", "earlier run"}};
     OpenOutput("rest");
     NameResultFile("result.txt");
-    int status = Run([&] { Quit(static_cast<ResultCode>(c.code), "note"); });
+    int status = Run([&] { Quit(static_cast<ResultCode>(c.code), Note("note")); });
     EXPECT_EQ(status, 5);
     EXPECT_EQ(machine.consoleText,
               Cp866("ОШИБКА") + " " + Cp866(c.comment) + " \r\n");
@@ -96,17 +96,17 @@ TEST_F(QuitTest, FailureGoesToTheConsoleAndLeavesTheResultFileAlone) {
 
 TEST_F(QuitTest, ColoursOnATerminalAreForegroundEscapes) {
   OpenOutput("\r\n");
-  Run([] { Quit(ResultOk, ""); });
+  Run([] { Quit(ResultOk, Comment()); });
   EXPECT_EQ(machine.terminalText, "\x1b[92mok\x1b[37m  \r\n\x1b[39m");
 }
 
 TEST_F(QuitTest, ExtraOutputIsCyanAndCallerPresentationErrorRed) {
   OpenOutput("x");
-  Run([] { Quit(ResultOk, ""); });
+  Run([] { Quit(ResultOk, Comment()); });
   EXPECT_EQ(machine.terminalText.substr(0, 5), "\x1b[96m");
   Restart();
   OpenOutput("");
-  Run([] { Quit(ResultPresentationError, ""); });
+  Run([] { Quit(ResultPresentationError, Comment()); });
   EXPECT_EQ(machine.terminalText.substr(0, 5), "\x1b[91m");
 }
 
@@ -114,7 +114,7 @@ TEST_F(QuitTest, ResultFileThatCannotBeWrittenIsAFailureNamingIt) {
   OpenOutput("");
   NameResultFile("no/such/dir/result.txt");
   machine.failingResultFiles.insert("no/such/dir/result.txt");
-  int status = Run([] { Quit(ResultWrongAnswer, "note"); });
+  int status = Run([] { Quit(ResultWrongAnswer, Note("note")); });
   EXPECT_EQ(status, 5);
   EXPECT_EQ(machine.consoleText,
             Cp866("ОШИБКА Невозможно создать файл с результатом проверки ") +
@@ -125,7 +125,7 @@ TEST_F(QuitTest, ResultFileThatCannotBeWrittenIsAFailureNamingIt) {
 TEST_F(QuitTest, EmptyCommentGivesABareThirdLine) {
   OpenOutput("");
   NameResultFile("r");
-  Run([] { Quit(ResultWrongAnswer, ""); });
+  Run([] { Quit(ResultWrongAnswer, Comment()); });
   const std::string& file = machine.resultFiles["r"];
   EXPECT_EQ(file.substr(file.size() - 22), "\r\n.Check Comments = \r\n");
 }
@@ -142,7 +142,7 @@ TEST_F(QuitTest, CommentLineIsCutAfterItsTwoHundredFiftyFifthCharacter) {
     OpenOutput("");
     std::string comment(c.commentLength, 'c');
     Run([&] {
-      Quit(ResultWrongAnswer, TextView(comment.data(), comment.size()));
+      Quit(ResultWrongAnswer, Note(TextView(comment.data(), comment.size())));
     });
     std::string kept(c.commentLength < 254 ? c.commentLength : 254, 'c');
     EXPECT_EQ(machine.consoleText,
@@ -156,7 +156,7 @@ TEST_F(QuitTest, ReadFaultDuringTheExtraOutputTestEndsInTheInnerCall) {
   machine.files["out"].readFailsAt = 2;
   machine.readChunk = 2;
   outputStream.Open("out", RoleOutput);
-  int status = Run([] { Quit(ResultOk, ""); });
+  int status = Run([] { Quit(ResultOk, Comment()); });
   EXPECT_EQ(status, 5);
   EXPECT_EQ(machine.consoleText,
             Cp866("ОШИБКА Ошибка чтения файла") + " \r\n");

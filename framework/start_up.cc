@@ -20,8 +20,8 @@ TextView FileNameOf(TextView path) {
   return TextView(path.data + start, path.length - start);
 }
 
-FixedString MissingFileComment(const CheckStream& stream) {
-  return FixedString(messages::kMissingFile).Append(stream.name);
+Comment MissingFileComment(const CheckStream& stream) {
+  return Comment(messages::kMissingFile, stream.name);
 }
 
 }  // namespace
@@ -31,10 +31,7 @@ void StartUp() {
   int count = process.ArgumentCount();
   if (count != 3 && count != 4) {
     TextView ownPath = TextView::OfCString(process.OwnPath());
-    Quit(ResultFail, FixedString(messages::kUsage)
-                         .Append("\r\n")
-                         .AppendShown(FileNameOf(ownPath))
-                         .Append(messages::kUsageArguments));
+    Quit(ResultFail, Comment(messages::kUsage, FileNameOf(ownPath)));
   }
   if (count == 4) {
     resultFilePath = process.Argument(3);

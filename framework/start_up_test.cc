@@ -133,7 +133,7 @@ TEST_F(StartUpTest, NamesInReportsShowControlBytesAsQuestionMarks) {
   machine.arguments = {"in", "out", "ans", "no\ndir/\tres"};
   machine.failingResultFiles.insert("no\ndir/\tres");
   StartUp();
-  EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, ""); }), 5);
+  EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, Comment()); }), 5);
   EXPECT_EQ(machine.consoleText,
             Cp866("ОШИБКА Невозможно создать файл с результатом проверки "
                   "no?dir/?res \r\n"));
@@ -150,7 +150,7 @@ TEST_F(StartUpTest, ResultFileThatIsATestFileIsRefusedUntouched) {
     machine.links["link"] = "ans";
     machine.arguments = {"in", "out", "ans", result};
     StartUp();
-    EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, ""); }), 5) << result;
+    EXPECT_EQ(Run([] { Quit(ResultWrongAnswer, Comment()); }), 5) << result;
     EXPECT_EQ(machine.consoleText,
               Cp866("ОШИБКА Невозможно создать файл с результатом проверки ") +
                   result + " \r\n");

@@ -4,23 +4,26 @@
 // checker failure exits 1, so that CMS fails the evaluation instead of
 // scoring it.
 
+#include "framework/statuses.h"
 #include "front_ends/front_end.h"
 #include "front_ends/utf8_message.h"
 
 namespace {
 
+Language language = LanguageRussian;
+
 int Report(const Verdict& verdict) {
+  const ProtocolStatuses& statuses = StatusesOf(ClassOf(verdict.code));
+  FixedString text = verdict.Text(language);
   Utf8Message message(Utf8CmsSafe);
-  message.AppendVerdictLine(verdict.text, verdict.comment);
-  if (verdict.kind == VerdictFailure) {
-    WriteStandardError(message.view());
-    return 1;
+  message.AppendVerdictLine(text, verdict.comment.Text(language));
+  if (statuses.cmsOutcome != nullptr) {
+    WriteStandardOutput(TextView::OfCString(statuses.cmsOutcome));
+    WriteStandardOutput("\n");
+    message.Append("ADMIN_MESSAGE: ").AppendCp866(text).Append("\n");
   }
-  WriteStandardOutput(verdict.kind == VerdictAccepted ? TextView("1.0\n")
-                                                      : TextView("0.0\n"));
-  message.Append("ADMIN_MESSAGE: ").AppendCp866(verdict.text).Append("\n");
   WriteStandardError(message.view());
-  return 0;
+  return statuses.cms;
 }
 
 }  // namespace

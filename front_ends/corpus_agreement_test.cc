@@ -55,6 +55,19 @@ std::string CmsMessageOf(const std::string& message) {
   return safe;
 }
 
+// check's console line is cut after 255 characters, its closing blank and
+// line end first; a front-end's comment is cut at 255 characters of its own.
+// Where the line was cut, the message may hold one character more.
+::testing::AssertionResult SameMessage(const std::string& got,
+                                       const std::string& console,
+                                       const std::string& message) {
+  if (got == message) return ::testing::AssertionSuccess();
+  bool cut = console.size() < 2 || console.substr(console.size() - 2) != "\r\n";
+  if (cut && got.starts_with(message) && got.size() - message.size() <= 3)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got: " << got << "\nwanted: " << message;
+}
+
 std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
@@ -112,19 +125,24 @@ TEST(CorpusAgreementTest, FrontEndsGiveCheckVerdictOnEveryFuzzInput) {
     std::string judgeMessage;
     ReadWholeFile(scratch.File("feedback/judgemessage.txt").c_str(), &judgeMessage);
     if (!fuzzCase.missing[1]) {
-      EXPECT_EQ(judgeMessage, message + "\n");
+      ASSERT_TRUE(judgeMessage.ends_with("\n"));
+      judgeMessage.pop_back();
+      EXPECT_TRUE(SameMessage(judgeMessage, native.standardOutput, message));
     }
 
     ChildOutcome cms = RunIn(scratch.path(), {CMS_PROGRAM, input, answer, output});
     EXPECT_EQ(cms.exitStatus != 0, kind == 3);
     EXPECT_EQ(FirstLine(cms.standardOutput),
               kind == 3 ? "" : kind == 0 ? "1.0" : "0.0");
-    EXPECT_EQ(FirstLine(cms.standardError), CmsMessageOf(message));
+    EXPECT_TRUE(SameMessage(FirstLine(cms.standardError), native.standardOutput,
+                            CmsMessageOf(message)));
 
     ChildOutcome ejudge = RunIn(scratch.path(), {EJUDGE_PROGRAM, input, output, answer});
     const int ejudgeStatus[] = {0, 1, 2, 6};
     EXPECT_EQ(ejudge.exitStatus, ejudgeStatus[kind]);
-    EXPECT_EQ(ejudge.standardOutput, message + "\n");
+    ASSERT_TRUE(ejudge.standardOutput.ends_with("\n"));
+    EXPECT_TRUE(SameMessage(ejudge.standardOutput.substr(0, ejudge.standardOutput.size() - 1),
+                            native.standardOutput, message));
   }
   // The corpus reaches every verdict, so each mapping was compared.
   for (int count : kinds) EXPECT_GT(count, 0);

@@ -3,26 +3,20 @@
 // 1 wrong answer, 2 presentation error, 6 check failed; the message goes to
 // standard output. Extra arguments name no file: nothing is written.
 
+#include "framework/statuses.h"
 #include "front_ends/front_end.h"
 #include "front_ends/utf8_message.h"
 
 namespace {
 
+Language language = LanguageRussian;
+
 int Report(const Verdict& verdict) {
   Utf8Message message(Utf8Printable);
-  message.AppendVerdictLine(verdict.text, verdict.comment);
+  message.AppendVerdictLine(verdict.Text(language),
+                            verdict.comment.Text(language));
   WriteStandardOutput(message.view());
-  switch (verdict.kind) {
-    case VerdictAccepted:
-      return 0;
-    case VerdictWrongAnswer:
-      return 1;
-    case VerdictPresentationError:
-      return 2;
-    case VerdictFailure:
-      break;
-  }
-  return 6;
+  return StatusesOf(ClassOf(verdict.code)).ejudge;
 }
 
 }  // namespace

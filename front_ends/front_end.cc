@@ -1,10 +1,8 @@
 #include "front_ends/front_end.h"
 
-#include <initializer_list>
-
 #include "die_path/run_checker.h"
 #include "framework/messages.h"
-#include "framework/result_code.h"
+#include "framework/quit.h"
 #include "platform/native_platform.h"
 #include "platform/platform.h"
 #include "platform/standard_streams.h"
@@ -15,38 +13,6 @@ namespace {
 
 platform::Platform real = {nullptr, nullptr, nullptr};
 platform::FileHandle standardInput = platform::kNoFile;
-
-// Takes the console report apart instead of showing it: the checker shows
-// the verdict text in one colour, then the comment line in another.
-class CapturedReport final : public platform::Console {
- public:
-  void SetColour(platform::Colour) override { ++segment_; }
-  void Write(const char* data, size_t length) override {
-    (segment_ <= 1 ? verdict_ : commentLine_).Append(TextView(data, length));
-  }
-  void Tone() override {}
-  void EndReport() override {}
-
-  TextView verdict() const { return verdict_.view(); }
-  // The line is " comment \r\n", cut after 255 characters.
-  TextView comment() const {
-    TextView line = commentLine_.view();
-    if (line.length > 0 && line.data[0] == ' ') {
-      ++line.data;
-      --line.length;
-    }
-    for (char end : {'\n', '\r', ' '}) {
-      if (line.length > 0 && line.data[line.length - 1] == end) --line.length;
-    }
-    return line;
-  }
-
- private:
-  int segment_ = 0;
-  // Cut at 255 characters, as the checker's texts are.
-  FixedString verdict_{FixedString::ZeroFilled{}};
-  FixedString commentLine_{FixedString::ZeroFilled{}};
-};
 
 // The real files, with standard input under its own name.
 class FrontEndFiles final : public platform::Files {
@@ -72,51 +38,40 @@ class FrontEndFiles final : public platform::Files {
   }
 };
 
-VerdictKind KindOf(int status) {
-  switch (status) {
-    case ResultOk:
-      return VerdictAccepted;
-    case ResultWrongAnswer:
-      return VerdictWrongAnswer;
-    case ResultPresentationError:
-      return VerdictPresentationError;
-    default:
-      // The check gives no partial verdicts; anything else is not the
-      // contestant's to answer for.
-      return VerdictFailure;
-  }
-}
+// The protocol's reporter in place of the native console and result file.
+class ProtocolReporter final : public VerdictReporter {
+ public:
+  void Use(ReportVerdict report) { report_ = report; }
+  int Report(const Verdict& verdict) override { return report_(verdict); }
+
+ private:
+  ReportVerdict report_ = nullptr;
+};
 
 // The checker's three files as its own command line would name them.
 class FrontEndProcess final : public platform::Process {
  public:
-  void Open(const char* input, const char* output, const char* answer,
-            ReportVerdict report) {
+  void Open(const char* input, const char* output, const char* answer) {
     files_[0] = input;
     files_[1] = output;
     files_[2] = answer;
-    report_ = report;
   }
 
   int ArgumentCount() override { return 3; }
   const char* Argument(int index) override { return files_[index]; }
   const char* OwnPath() override { return real.process->OwnPath(); }
-  [[noreturn]] void Exit(int status) override;
+  [[noreturn]] void Exit(int status) override {
+    real.process->Exit(status);
+    __builtin_unreachable();  // Exit never returns
+  }
 
  private:
   const char* files_[3] = {};
-  ReportVerdict report_ = nullptr;
 };
 
-constinit CapturedReport capture;
 constinit FrontEndFiles files;
 constinit FrontEndProcess process;
-
-void FrontEndProcess::Exit(int status) {
-  Verdict verdict = {KindOf(status), capture.verdict(), capture.comment()};
-  real.process->Exit(report_(verdict));
-  __builtin_unreachable();  // Exit never returns
-}
+constinit ProtocolReporter reporter;
 
 }  // namespace
 
@@ -134,19 +89,20 @@ bool StandardInputOpen() { return standardInput != platform::kNoFile; }
 
 void RunFrontEnd(const char* input, const char* output, const char* answer,
                  ReportVerdict report) {
-  process.Open(input, output, answer, report);
-  platform::Install({&capture, &files, &process});
+  process.Open(input, output, answer);
+  reporter.Use(report);
+  InstallVerdictReporter(&reporter);
+  platform::Install({real.console, &files, &process});
   RunChecker();
 }
 
-void EndWithFailure(TextView comment, ReportVerdict report) {
-  real.process->Exit(report({VerdictFailure, messages::kFailure, comment}));
+void EndWithFailure(const Comment& comment, ReportVerdict report) {
+  real.process->Exit(report(FailureVerdict(comment)));
   __builtin_unreachable();  // Exit never returns
 }
 
 void EndWithUsage(TextView usage, ReportVerdict report) {
-  EndWithFailure(FixedString(messages::kUsage).Append(" ").Append(usage),
-                 report);
+  EndWithFailure(Comment(messages::kFrontEndUsage, usage), report);
 }
 
 void WriteStandardOutput(TextView bytes) {

@@ -4,24 +4,10 @@
 #include <cstdint>
 
 #include "framework/text.h"
+#include "framework/verdict.h"
 
 // A front-end runs the one checker on the three files its judging system
 // names and reports the checker's verdict in that system's protocol.
-
-enum VerdictKind : uint8_t {
-  VerdictAccepted,
-  VerdictWrongAnswer,
-  VerdictPresentationError,
-  VerdictFailure,
-};
-
-// The checker's verdict, with its texts in code page 866 as the console
-// shows them.
-struct Verdict {
-  VerdictKind kind;
-  TextView text;     // "WA Неверный ответ"
-  TextView comment;  // without the blanks and the line end around it
-};
 
 // Reports the verdict in the protocol; returns the exit status.
 using ReportVerdict = int (*)(const Verdict& verdict);
@@ -47,7 +33,7 @@ bool StandardInputOpen();
 
 // A failure found before the checker runs, reported as the checker reports
 // one.
-[[noreturn]] void EndWithFailure(TextView comment, ReportVerdict report);
+[[noreturn]] void EndWithFailure(const Comment& comment, ReportVerdict report);
 // A failure of the front-end's own command line; usage is what follows the
 // checker's usage text, in ASCII.
 [[noreturn]] void EndWithUsage(TextView usage, ReportVerdict report);

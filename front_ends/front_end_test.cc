@@ -60,14 +60,14 @@ const VerdictCase kCases[] = {
     {"MissingOutput", "", true, "120\n", PresentationError,
      "PE Неверный формат вывода Отсутствует файл output",
      "PE Неверный формат вывода Отсутствует файл output"},
-    // The console's comment line is cut after 255 characters, and with it
-    // the blank and the line end; the message still ends its line.
+    // The comment is cut after 255 characters, as every text is; the
+    // message still ends its line.
     {"CommentCutAt255", std::string(10, '1') + std::string(240, 'x') + "\n",
      false, "120\n", PresentationError,
      "PE Неверный формат вывода Вместо \"" + std::string(10, '1') +
-         std::string(236, 'x'),
+         std::string(237, 'x'),
      "PE Неверный формат вывода Вместо \"" + std::string(10, '1') +
-         std::string(236, 'x')},
+         std::string(237, 'x')},
     // NUL, SOH, DEL: control bytes; 0xFF, 0xF8: no-break space and degree
     // sign, which CMS refuses; 0xB0: a shade block, which it takes.
     {"HostileBytes", "\x00\x01\xff\xf8\x7f\xb0\n"s, false, "120\n",

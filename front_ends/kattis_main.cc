@@ -7,16 +7,17 @@
 #include <cstring>
 
 #include "framework/messages.h"
+#include "framework/quit.h"
+#include "framework/statuses.h"
 #include "front_ends/front_end.h"
 #include "front_ends/utf8_message.h"
 
 namespace {
 
-constexpr int kAccepted = 42;
-constexpr int kRejected = 43;
-constexpr int kJudgeError = 1;
+constexpr int kJudgeError = StatusesOf(ClassFailure).kattis;
 
 const char* feedbackDirectory = nullptr;
+Language language = LanguageRussian;
 
 // FEEDBACK_DIR/name, with or without a '/' at the directory's end;
 // separatedName is the name after its '/'.
@@ -26,24 +27,25 @@ bool WriteFeedback(const char* separatedName, const Utf8Message& message) {
                          ? separatedName + 1
                          : separatedName;
   if (WriteNewFile(feedbackDirectory, name, message.view())) return true;
+  FixedString path(TextView(feedbackDirectory, directoryLength));
+  path.Append(TextView::OfCString(name));
+  Verdict verdict = FailureVerdict(Comment(messages::kCannotCreateResultFile, path));
   Utf8Message failure(Utf8Printable);
-  failure.AppendVerdictLine(messages::kFailure,
-                            FixedString(messages::kCannotCreateResultFile)
-                                .Append(TextView(feedbackDirectory, directoryLength))
-                                .Append(TextView::OfCString(name)));
+  failure.AppendVerdictLine(verdict.Text(language), verdict.comment.Text(language));
   WriteStandardError(failure.view());
   return false;
 }
 
 int Report(const Verdict& verdict) {
+  VerdictClass verdictClass = ClassOf(verdict.code);
+  FixedString text = verdict.Text(language);
+  FixedString comment = verdict.comment.Text(language);
   Utf8Message judge(Utf8Printable);
-  judge.AppendVerdictLine(verdict.text, verdict.comment);
+  judge.AppendVerdictLine(text, comment);
   // A failure's comment names the jury's files or tells that the jury's
   // answer is wrong; the team sees only that the judge failed.
   Utf8Message team(Utf8Printable);
-  team.AppendVerdictLine(verdict.text, verdict.kind == VerdictFailure
-                                           ? TextView()
-                                           : verdict.comment);
+  team.AppendVerdictLine(text, verdictClass == ClassFailure ? TextView() : comment);
   // No feedback folder (a wrong command line): standard error is all there is.
   if (feedbackDirectory == nullptr) {
     WriteStandardError(judge.view());
@@ -54,16 +56,7 @@ int Report(const Verdict& verdict) {
     WriteStandardError(judge.view());
     return kJudgeError;
   }
-  switch (verdict.kind) {
-    case VerdictAccepted:
-      return kAccepted;
-    case VerdictWrongAnswer:
-    case VerdictPresentationError:
-      return kRejected;
-    case VerdictFailure:
-      break;
-  }
-  return kJudgeError;
+  return StatusesOf(verdictClass).kattis;
 }
 
 }  // namespace
@@ -80,8 +73,8 @@ int main(int argc, char** argv) {
   feedbackDirectory = Argument(2);
   // Without it the judge is broken; the contestant printed nothing wrong.
   if (!StandardInputOpen()) {
-    EndWithFailure(FixedString(messages::kCannotOpenFile)
-                       .Append(TextView::OfCString(kStandardInput)),
+    EndWithFailure(Comment(messages::kCannotOpenFile,
+                           TextView::OfCString(kStandardInput)),
                    Report);
   }
   RunFrontEnd(Argument(0), kStandardInput, Argument(1), Report);

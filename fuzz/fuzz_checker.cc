@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "framework/messages.h"
+#include "framework/statuses.h"
 #include "framework/text.h"
+#include "framework/verdict.h"
 #include "fuzz/fuzz_case.h"
 #include "platform/terminal_colours.h"
 
 namespace {
 
-constexpr int kFailureStatus = 5;
-constexpr int kPartialStatus = 6;
+constexpr int kFailureStatus = StatusesOf(ClassFailure).check;
 
 void Expect(bool holds, const char* what) {
   if (holds) return;
@@ -25,19 +26,16 @@ void Expect(bool holds, const char* what) {
 
 std::string_view View(TextView text) { return {text.data, text.length}; }
 
-// The verdict's text that a report with this exit status carries.
+// The verdict's text that a report with this exit status carries: the
+// status is the code's byte.
 std::string DescriptionOf(int status) {
-  switch (status) {
-    case 0: return std::string(View(messages::kOk));
-    case 1: return std::string(View(messages::kWrongAnswer));
-    case 2: return std::string(View(messages::kPresentationError));
-    case kFailureStatus: return std::string(View(messages::kFailure));
-  }
-  // The status is the code's byte; the points are counted from the code.
-  int points = static_cast<int8_t>(status) - kPartialStatus;
-  std::string description(View(messages::kPartialPrefix));
-  if (points != 0) description += std::to_string(points);
-  return description + std::string(View(messages::kPartialSuffix));
+  static const Message* const kTexts[] = {
+      &messages::kOk, &messages::kWrongAnswer, &messages::kPresentationError,
+      &messages::kFailure, &messages::kPartial};
+  Verdict verdict;
+  verdict.code = static_cast<ResultCode>(static_cast<int8_t>(status));
+  verdict.text = kTexts[ClassOf(verdict.code)];
+  return std::string(View(verdict.Text(LanguageRussian)));
 }
 
 // Console lines are fixed strings: what does not fit is cut.

@@ -6,9 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "framework/message.h"
 #include "framework/run_state.h"
+#include "framework/verdict.h"
 #include "test_support/memory_platform.h"
 #include "test_support/cp866.h"
+
+// A comment in the test's own words, for tests of what Quit does with one.
+inline constexpr Message kNoteMessage = {"{note}", "{note}"};
+inline Comment Note(TextView text) { return Comment(kNoteMessage, text); }
 
 // A fresh run on the in-memory platform for every test.
 class CheckerFixture : public ::testing::Test {

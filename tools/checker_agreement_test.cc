@@ -22,14 +22,16 @@ struct Judgement {
   int64_t answerOffset;
   int exitStatus;
   TextView console;
+  const char* line;  // the verdict in process, in UTF-8
 };
 
 // The solver's length as the answer is accepted; one more means the jury
 // missed a shorter path; one less means the path is too long.
 const Judgement kJudgements[] = {
-    {0, 0, "ok  \r\n"_cp866},
-    {1, 5, "ОШИБКА Ого! \r\n"_cp866},
-    {-1, 1, "WA Неверный ответ слишком длинный путь \r\n"_cp866},
+    {0, 0, "ok  \r\n"_cp866, "ok"},
+    {1, 5, "ОШИБКА Ого! \r\n"_cp866, "ОШИБКА Ого!"},
+    {-1, 1, "WA Неверный ответ слишком длинный путь \r\n"_cp866,
+     "WA Неверный ответ слишком длинный путь"},
 };
 
 struct FaceRange {
@@ -95,7 +97,7 @@ TEST_P(CheckerAgreementTest, CheckerJudgesSolvedTestsAsTheSolverSays) {
       if (!FitsInteger(answer)) continue;
       CheckerVerdict verdict = JudgeInProcess(input, output, FormatAnswer(answer));
       EXPECT_EQ(verdict.exitStatus, judgement.exitStatus) << "answer " << answer;
-      EXPECT_EQ(verdict.console, Text(judgement.console)) << "answer " << answer;
+      EXPECT_EQ(verdict.Line(LanguageRussian), judgement.line) << "answer " << answer;
       ++judged;
     }
     if (HasFailure()) return;

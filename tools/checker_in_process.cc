@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "die_path/run_checker.h"
+#include "framework/quit.h"
+#include "framework/statuses.h"
+#include "platform/cp866.h"
 #include "platform/platform.h"
 #include "util/whole_file.h"
 
@@ -14,20 +17,16 @@ struct RunEnded {
 };
 
 // The checker's machine inside explain: the files as they were loaded, read
-// only, the three names as its command line, and the console as a captured
-// standard output gets it. Nothing here reaches the disk.
+// only, and the three names as its command line. The verdict comes as a
+// value, so nothing is shown, and nothing here reaches the disk.
 class LoadedFilesMachine final : public platform::Console,
                                  public platform::Files,
                                  public platform::Process {
  public:
   explicit LoadedFilesMachine(const CheckFiles& files) : files_(files) {}
 
-  std::string console;
-
   void SetColour(platform::Colour) override {}
-  void Write(const char* data, size_t length) override {
-    console.append(data, length);
-  }
+  void Write(const char*, size_t) override {}
   void Tone() override {}
   void EndReport() override {}
 
@@ -76,19 +75,53 @@ class LoadedFilesMachine final : public platform::Console,
   std::vector<OpenFile> open_;
 };
 
+// Keeps the verdict; the status is the one the checker ends with when it
+// writes no result file.
+class KeptVerdict final : public VerdictReporter {
+ public:
+  explicit KeptVerdict(Verdict* kept) : kept_(kept) {}
+  int Report(const Verdict& verdict) override {
+    *kept_ = verdict;
+    return CheckExitStatus(verdict.code, false);
+  }
+
+ private:
+  Verdict* kept_;
+};
+
+void AppendUtf8(std::string& out, const FixedString& text) {
+  for (size_t i = 0; i < text.length(); ++i) {
+    char encoded[3];
+    out.append(encoded, platform::Utf8FromCp866(text[i], encoded));
+  }
+}
+
 }  // namespace
+
+std::string CheckerVerdict::Line(Language language) const {
+  std::string line;
+  AppendUtf8(line, verdict.Text(language));
+  FixedString comment = verdict.comment.Text(language);
+  if (!comment.empty()) {
+    line += ' ';
+    AppendUtf8(line, comment);
+  }
+  return line;
+}
 
 CheckerVerdict RunCheckerOn(const CheckFiles& files) {
   LoadedFilesMachine machine(files);
+  CheckerVerdict result;
+  KeptVerdict reporter(&result.verdict);
   platform::Install({&machine, &machine, &machine});
-  CheckerVerdict verdict;
+  InstallVerdictReporter(&reporter);
   try {
     RunChecker();
   } catch (const RunEnded& ended) {
-    verdict.exitStatus = ended.status;
+    result.exitStatus = ended.status;
   }
-  verdict.console = machine.console;
-  return verdict;
+  InstallVerdictReporter(nullptr);
+  return result;
 }
 
 CheckFiles LoadCheckFiles(const char* input, const char* output, const char* answer) {

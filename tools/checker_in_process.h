@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "framework/message.h"
+#include "framework/verdict.h"
+
 // The checker's three files as a tool holds them: the names the checker is
 // given, and the bytes of each file that could be read.
 struct CheckFiles {
@@ -13,8 +16,11 @@ struct CheckFiles {
 };
 
 struct CheckerVerdict {
-  int exitStatus = -1;
-  std::string console;  // code page 866, as a captured stdout gets it
+  int exitStatus = -1;  // as the checker ends without a result file
+  Verdict verdict;
+
+  // The verdict's text, and its comment when there is one, in UTF-8.
+  std::string Line(Language language) const;
 };
 
 // The checker itself, run to its end inside this process on an in-memory

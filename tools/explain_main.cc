@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "framework/statuses.h"
 #include "tools/checker_in_process.h"
 #include "tools/command_line.h"
 #include "tools/file_identity.h"
@@ -21,26 +21,13 @@ namespace {
 
 // A wrong command line ends as the checker's own does: 2 would read as a
 // presentation error.
-constexpr int kStatusWrongCommandLine = 5;
+constexpr int kStatusWrongCommandLine = StatusesOf(ClassFailure).check;
 
 const ToolSyntax kSyntax = {
     "diepath-explain", "ВХОДНОЙ_ФАЙЛ ВЫХОД_УЧАСТНИКА ОТВЕТ_ЖЮРИ",
     "Вердикт самой проверки на этих файлах и почему он такой. Код выхода —\n"
     "код проверки.",
     3, 3};
-
-// The checker's report line, from code page 866, without its line end.
-std::string ReportLine(const std::string& console) {
-  std::string text;
-  for (char byte : console) {
-    // The line end stays out; the report holds no other control byte.
-    if (static_cast<unsigned char>(byte) < 32) continue;
-    char encoded[3];
-    text.append(encoded, platform::Utf8FromCp866(byte, encoded));
-  }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -73,7 +60,7 @@ int main(int argc, char** argv) {
       LoadCheckFiles(parsed.arguments[0], parsed.arguments[1], parsed.arguments[2]);
   const CheckerVerdict verdict = RunCheckerOn(files);
   const PathAnalysis analysis = AnalysePath(files);
-  const std::string report = ReportLine(verdict.console);
+  const std::string report = verdict.Line(LanguageRussian);
 
   std::string text = "проверка: " + report + "\nкод выхода: " +
                      std::to_string(verdict.exitStatus) + "\n";

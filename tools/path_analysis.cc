@@ -215,34 +215,33 @@ PathAnalysis AnalysePath(const CheckFiles& files) {
   return analysis;
 }
 
-bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& verdict) {
+bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& checked) {
   struct Expected {
-    int exitStatus;
-    TextView comment;  // empty: the stream's own message, not the check's
+    ResultCode code;
+    const Message* comment;  // none: the stream's own message, not the check's
   };
-  Expected expected{0, TextView()};
+  Expected expected{ResultOk, nullptr};
   switch (analysis.finding) {
-    case FindingAccepted: expected = {0, TextView()}; break;
+    case FindingAccepted: expected = {ResultOk, nullptr}; break;
     case FindingInputMissing:
-    case FindingAnswerMissing: expected = {5, messages::kMissingFile}; break;
-    case FindingOutputMissing: expected = {2, messages::kMissingFile}; break;
-    case FindingClaimUnreadable: expected = {2, TextView()}; break;
-    case FindingAnswerUnreadable: expected = {5, TextView()}; break;
-    case FindingClaimAboveJury: expected = {1, messages::kPathTooLong}; break;
-    case FindingTooManyCells: expected = {1, messages::kPathTooLong}; break;
-    case FindingCellTooLong: expected = {2, messages::kWordTooLong}; break;
-    case FindingNotACell: expected = {2, messages::kBadOutputFormat}; break;
-    case FindingTooFewCells: expected = {1, messages::kPathTooShort}; break;
-    case FindingInputUnreadable: expected = {5, TextView()}; break;
-    case FindingWrongEnds: expected = {1, messages::kWrongEnds}; break;
-    case FindingIllegalStep: expected = {1, messages::kIllegalStep}; break;
-    case FindingWrongSum: expected = {1, messages::kSumIsNotTheLength}; break;
-    case FindingBelowJury: expected = {5, messages::kShorterThanJury}; break;
+    case FindingAnswerMissing: expected = {ResultFail, &messages::kMissingFile}; break;
+    case FindingOutputMissing: expected = {ResultPresentationError, &messages::kMissingFile}; break;
+    case FindingClaimUnreadable: expected = {ResultPresentationError, nullptr}; break;
+    case FindingAnswerUnreadable: expected = {ResultFail, nullptr}; break;
+    case FindingClaimAboveJury: expected = {ResultWrongAnswer, &messages::kPathTooLong}; break;
+    case FindingTooManyCells: expected = {ResultWrongAnswer, &messages::kPathTooLong}; break;
+    case FindingCellTooLong: expected = {ResultPresentationError, &messages::kWordTooLong}; break;
+    case FindingNotACell: expected = {ResultPresentationError, &messages::kBadOutputFormat}; break;
+    case FindingTooFewCells: expected = {ResultWrongAnswer, &messages::kPathTooShort}; break;
+    case FindingInputUnreadable: expected = {ResultFail, nullptr}; break;
+    case FindingWrongEnds: expected = {ResultWrongAnswer, &messages::kWrongEnds}; break;
+    case FindingIllegalStep: expected = {ResultWrongAnswer, &messages::kIllegalStep}; break;
+    case FindingWrongSum: expected = {ResultWrongAnswer, &messages::kSumIsNotTheLength}; break;
+    case FindingBelowJury: expected = {ResultFail, &messages::kShorterThanJury}; break;
   }
-  if (verdict.exitStatus != expected.exitStatus) return false;
-  if (expected.comment.length == 0) return true;
-  return verdict.console.find(std::string(expected.comment.data,
-                                          expected.comment.length)) != std::string::npos;
+  const Verdict& verdict = checked.verdict;
+  if (verdict.code != expected.code) return false;
+  return expected.comment == nullptr || verdict.comment.message == expected.comment;
 }
 
 std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,

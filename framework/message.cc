@@ -1,0 +1,32 @@
+#include "framework/message.h"
+
+namespace {
+
+bool Same(TextView a, TextView b) {
+  return a.length == b.length && std::memcmp(a.data, b.data, a.length) == 0;
+}
+
+}  // namespace
+
+void AppendMessage(FixedString& out, const Message& message, Language language,
+                   const MessageValue* values, size_t valueCount) {
+  TextView pattern = message.In(language);
+  size_t literal = 0;
+  for (size_t i = 0; i < pattern.length; ++i) {
+    if (pattern.data[i] != '{') continue;
+    size_t close = i + 1;
+    while (close < pattern.length && pattern.data[close] != '}') ++close;
+    if (close == pattern.length) break;
+    out.Append(TextView(pattern.data + literal, i - literal));
+    TextView name(pattern.data + i + 1, close - i - 1);
+    for (size_t v = 0; v < valueCount; ++v) {
+      if (valueCount == 1 || Same(values[v].name, name)) {
+        out.Append(values[v].text);
+        break;
+      }
+    }
+    literal = close + 1;
+    i = close;
+  }
+  out.Append(TextView(pattern.data + literal, pattern.length - literal));
+}

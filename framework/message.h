@@ -1,0 +1,36 @@
+#ifndef FRAMEWORK_MESSAGE_H_
+#define FRAMEWORK_MESSAGE_H_
+
+#include <cstdint>
+
+#include "framework/text.h"
+
+// The languages a report can be given in. The native checker speaks only
+// Russian; the front-ends and the jury tools speak either.
+enum Language : uint8_t { LanguageRussian, LanguageEnglish };
+
+// One message in both languages, as code page 866 bytes. A value put into
+// it stands in braces, named for what it is: "{token}", "{file}", "{cell}".
+// Both languages name the same values.
+struct Message {
+  TextView russian;
+  TextView english;
+
+  constexpr TextView In(Language language) const {
+    return language == LanguageEnglish ? english : russian;
+  }
+};
+
+// A value put into a message, by the name it stands under.
+struct MessageValue {
+  TextView name;
+  TextView text;
+};
+
+// Appends the message in the language with each "{name}" replaced by its
+// value's text; cut at 255 characters, as every text is. A message with one
+// value takes it under any name.
+void AppendMessage(FixedString& out, const Message& message, Language language,
+                   const MessageValue* values, size_t valueCount);
+
+#endif  // FRAMEWORK_MESSAGE_H_
