@@ -1,10 +1,47 @@
 # What `cmake --install` and the Debian package put on a judge: the checker,
-# its front-ends and the jury's tools, with a manual page each.
+# its front-ends and the jury's tools, with a manual page each, and the
+# package's documents.
 include(GNUInstallDirs)
+
+set(CHECK_PACKAGE die-path-checker)
+# The Debian revision of this release's package.
+set(CHECK_DEBIAN_REVISION 1)
+set(check_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CHECK_PACKAGE})
+
+# The version is set once, in project(); the changelogs must name it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/package/debian/changelog debian_top LIMIT_COUNT 1)
+if(NOT debian_top MATCHES "^${CHECK_PACKAGE} \\(${PROJECT_VERSION}-${CHECK_DEBIAN_REVISION}\\) ")
+  message(FATAL_ERROR "package/debian/changelog starts with \"${debian_top}\", "
+          "not an entry for ${PROJECT_VERSION}-${CHECK_DEBIAN_REVISION}")
+endif()
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog_top REGEX "^## " LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^## ${PROJECT_VERSION} ")
+  message(FATAL_ERROR "CHANGELOG.md's first version is \"${changelog_top}\", "
+          "not ${PROJECT_VERSION}")
+endif()
 
 # Every program that add_diepath_program made.
 get_property(check_programs GLOBAL PROPERTY DIEPATH_PROGRAMS)
 install(TARGETS ${check_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Manual pages and changelogs go in gzipped at -9 with no name or time
+# stamp, as Debian wants them; without gzip, as they are.
+find_program(CHECK_GZIP gzip)
+set(gzipped "")
+function(install_gzipped source gzipped_file destination)
+  if(NOT CHECK_GZIP)
+    get_filename_component(name ${gzipped_file} NAME_WLE)
+    install(FILES ${source} DESTINATION ${destination} RENAME ${name})
+    return()
+  endif()
+  add_custom_command(OUTPUT ${gzipped_file}
+    COMMAND sh -c "\"$0\" -9n -c \"$1\" >\"$2\"" ${CHECK_GZIP} ${source}
+            ${gzipped_file}
+    DEPENDS ${source}
+    VERBATIM)
+  install(FILES ${gzipped_file} DESTINATION ${destination})
+  set(gzipped ${gzipped} ${gzipped_file} PARENT_SCOPE)
+endfunction()
 
 # The pages carry the version in their footer.
 set(VERSION ${PROJECT_VERSION})
@@ -14,13 +51,29 @@ foreach(program ${check_programs})
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1.in
                  ${PROJECT_BINARY_DIR}/man/${program}.1 @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/man/${program}.1
-          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install_gzipped(${PROJECT_BINARY_DIR}/man/${program}.1
+                  ${PROJECT_BINARY_DIR}/man/${program}.1.gz
+                  ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/doc)
+install_gzipped(${PROJECT_SOURCE_DIR}/CHANGELOG.md
+                ${PROJECT_BINARY_DIR}/doc/changelog.gz ${check_doc_dir})
+install_gzipped(${PROJECT_SOURCE_DIR}/package/debian/changelog
+                ${PROJECT_BINARY_DIR}/doc/changelog.Debian.gz ${check_doc_dir})
+add_custom_target(gzipped_documents ALL DEPENDS ${gzipped})
+install(FILES ${PROJECT_SOURCE_DIR}/package/debian/copyright
+        DESTINATION ${check_doc_dir})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
+        DESTINATION ${check_doc_dir}/examples)
+install(FILES ${PROJECT_SOURCE_DIR}/package/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+        RENAME ${CHECK_PACKAGE})
+
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME die-path-checker)
+set(CPACK_PACKAGE_NAME ${CHECK_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CHECK_DEBIAN_REVISION})
 set(CPACK_PACKAGE_CONTACT
     "Die-path checker maintainers <maintainers@users.noreply.c-seed-b11b40fd.example>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
@@ -39,5 +92,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The tools link the C++ library dynamically; the checkers are static.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

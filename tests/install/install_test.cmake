@@ -1,15 +1,17 @@
 # Installs the build into a scratch prefix and packs it as a Debian package,
-# then runs the installed check on the bundled example from each.
-# cmake -DBUILD=... -DSOURCE=... -DSCRATCH=... -P install_test.cmake
+# then runs the installed checker on the bundled example it installed, from
+# each.
+# cmake -DBUILD=... -DSOURCE=... -DPACKAGE_VERSION=... -DSCRATCH=...
+#       -P install_test.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
 set(programs diepath-check diepath-check-kattis diepath-check-cms
     diepath-check-ejudge diepath-solve diepath-gen diepath-validate
     diepath-explain)
-set(example ${SOURCE}/examples/accepted)
+set(documents share/doc/die-path-checker)
 
-function(expect_accepted check)
+function(expect_accepted check example)
   # Through a file: execute_process would drop the carriage return.
   execute_process(
     COMMAND ${check} ${example}/input.txt ${example}/output.txt ${example}/answer.txt
@@ -20,16 +22,32 @@ function(expect_accepted check)
   endif()
 endfunction()
 
-# The programs above at least, and a page for every program there.
+# The programs above at least, a page for every program there (gzipped
+# where the build had gzip), the licences, both changelogs and the example.
 function(expect_installed root)
   file(GLOB installed RELATIVE ${root}/bin ${root}/bin/*)
-  foreach(program ${programs} ${installed})
-    foreach(file bin/${program} share/man/man1/${program}.1)
-      if(NOT EXISTS ${root}/${file})
-        message(FATAL_ERROR "not installed: ${root}/${file}")
-      endif()
-    endforeach()
+  set(files ${documents}/copyright ${documents}/examples/accepted/input.txt)
+  foreach(changelog changelog changelog.Debian)
+    if(EXISTS ${root}/${documents}/${changelog})
+      list(APPEND files ${documents}/${changelog})
+    else()
+      list(APPEND files ${documents}/${changelog}.gz)
+    endif()
   endforeach()
+  foreach(program ${programs} ${installed})
+    list(APPEND files bin/${program})
+    if(EXISTS ${root}/share/man/man1/${program}.1)
+      list(APPEND files share/man/man1/${program}.1)
+    else()
+      list(APPEND files share/man/man1/${program}.1.gz)
+    endif()
+  endforeach()
+  foreach(file ${files})
+    if(NOT EXISTS ${root}/${file})
+      message(FATAL_ERROR "not installed: ${root}/${file}")
+    endif()
+  endforeach()
+  expect_accepted(${root}/bin/diepath-check ${root}/${documents}/examples/accepted)
 endfunction()
 
 file(REMOVE_RECURSE ${SCRATCH})
@@ -39,14 +57,13 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 expect_installed(${SCRATCH}/prefix)
-expect_accepted(${SCRATCH}/prefix/bin/diepath-check)
 
 # Each page renders without a warning.
 find_program(GROFF groff)
 if(GROFF)
   foreach(program ${programs})
     execute_process(
-      COMMAND ${GROFF} -man -ww -z -Tutf8 ${SCRATCH}/prefix/share/man/man1/${program}.1
+      COMMAND ${GROFF} -man -ww -z -Tutf8 ${BUILD}/man/${program}.1
       RESULT_VARIABLE status ERROR_VARIABLE warnings)
     if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
       message(FATAL_ERROR "manual page ${program}.1: ${warnings}")
@@ -73,8 +90,10 @@ foreach(field Package Version Maintainer Description)
   endif()
   set(deb_${field} "${value}")
 endforeach()
-if(NOT deb_Package STREQUAL "die-path-checker" OR NOT deb_Version STREQUAL "${VERSION}")
-  message(FATAL_ERROR "package ${deb_Package} ${deb_Version}, expected die-path-checker ${VERSION}")
+if(NOT deb_Package STREQUAL "die-path-checker"
+   OR NOT deb_Version STREQUAL "${PACKAGE_VERSION}")
+  message(FATAL_ERROR "package ${deb_Package} ${deb_Version}, "
+          "expected die-path-checker ${PACKAGE_VERSION}")
 endif()
 # What dpkg -i would unpack, unpacked into a scratch root instead.
 execute_process(COMMAND ${DPKG_DEB} -x ${package} ${SCRATCH}/root RESULT_VARIABLE status)
@@ -82,5 +101,4 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "dpkg-deb -x failed: ${status}")
 endif()
 expect_installed(${SCRATCH}/root/usr)
-expect_accepted(${SCRATCH}/root/usr/bin/diepath-check)
 file(REMOVE_RECURSE ${SCRATCH})
