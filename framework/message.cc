@@ -8,6 +8,19 @@ bool Same(TextView a, TextView b) {
 
 }  // namespace
 
+Language LanguageOfLocale(const char* locale, Language fallback) {
+  if (locale == nullptr) return fallback;
+  auto is = [locale](char first, char second) {
+    return (locale[0] | 0x20) == first && (locale[1] | 0x20) == second &&
+           (locale[2] == '\0' || locale[2] == '_' || locale[2] == '.' ||
+            locale[2] == '-' || locale[2] == '@');
+  };
+  if (locale[0] == '\0' || locale[1] == '\0') return fallback;
+  if (is('r', 'u')) return LanguageRussian;
+  if (is('e', 'n')) return LanguageEnglish;
+  return fallback;
+}
+
 void AppendMessage(FixedString& out, const Message& message, Language language,
                    const MessageValue* values, size_t valueCount) {
   TextView pattern = message.In(language);

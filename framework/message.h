@@ -21,6 +21,10 @@ struct Message {
   }
 };
 
+// The language a locale name ("ru_RU.UTF-8", "en", "C") asks for; fallback
+// for an empty name or one of another language.
+Language LanguageOfLocale(const char* locale, Language fallback);
+
 // A value put into a message, by the name it stands under.
 struct MessageValue {
   TextView name;

@@ -10,7 +10,10 @@
 
 namespace {
 
-Language language = LanguageRussian;
+// CMS passes the checker nothing but the three files, so the language is
+// the build's (CHECK_CMS_LANGUAGE).
+constexpr Language language =
+    CHECK_CMS_ENGLISH ? LanguageEnglish : LanguageRussian;
 
 int Report(const Verdict& verdict) {
   const ProtocolStatuses& statuses = StatusesOf(ClassOf(verdict.code));

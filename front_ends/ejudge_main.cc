@@ -9,6 +9,7 @@
 
 namespace {
 
+// ejudge passes the problem's checker_locale so; Russian, as ever, without.
 Language language = LanguageRussian;
 
 int Report(const Verdict& verdict) {
@@ -23,6 +24,7 @@ int Report(const Verdict& verdict) {
 
 int main(int argc, char** argv) {
   StartFrontEnd(argc, argv);
+  language = LanguageOfVariable("EJUDGE_LOCALE", LanguageRussian);
   if (ArgumentCount() < 3) {
     EndWithUsage(
         "diepath-check-ejudge <input file> <output file> <answer file> "

@@ -85,6 +85,10 @@ int ArgumentCount() { return real.process->ArgumentCount(); }
 
 const char* Argument(int index) { return real.process->Argument(index); }
 
+Language LanguageOfVariable(const char* variable, Language fallback) {
+  return LanguageOfLocale(platform::EnvironmentVariable(variable), fallback);
+}
+
 bool StandardInputOpen() { return standardInput != platform::kNoFile; }
 
 void RunFrontEnd(const char* input, const char* output, const char* answer,

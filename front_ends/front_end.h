@@ -23,6 +23,10 @@ void StartFrontEnd(int argc, char** argv);
 int ArgumentCount();
 const char* Argument(int index);
 
+// The language the locale in the environment variable asks for, fallback
+// when it is unset or names another.
+Language LanguageOfVariable(const char* variable, Language fallback);
+
 // Whether standard input was open when the front-end started.
 bool StandardInputOpen();
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,55 @@ TEST(KattisTest, AClosedStandardInputIsAJudgeError) {
   EXPECT_EQ(Read(folder.path() / "feedback" / "judgemessage.txt"),
             "ОШИБКА Ошибка открытия файла stdin\n");
   EXPECT_EQ(Read(folder.path() / "feedback" / "teammessage.txt"), "ОШИБКА\n");
+}
+
+// Kattis takes the language from the validator flags, ejudge from the
+// problem's checker_locale; Russian when neither asks.
+TEST(LanguageTest, EachFrontEndSpeaksTheLanguageItIsAskedFor) {
+  const VerdictCase& wrong = kCases[1];
+  const std::string russian = wrong.message + "\n";
+  const std::string english = "WA Wrong answer The die cannot move like that!\n";
+  struct KattisFlags {
+    std::vector<std::string> flags;
+    const std::string& message;
+  } const kattis[] = {
+      {{"lang=en"}, english},
+      {{"x", "lang=en", "y"}, english},
+      {{"lang=en", "lang=ru"}, russian},
+      {{"lang=de"}, russian},
+  };
+  for (const KattisFlags& c : kattis) {
+    CaseFolder folder(wrong);
+    fs::create_directory(folder.path() / "feedback");
+    std::vector<std::string> arguments = {KATTIS_PROGRAM, "input", "answer", "feedback"};
+    arguments.insert(arguments.end(), c.flags.begin(), c.flags.end());
+    ChildOutcome run = folder.Run(arguments, wrong);
+    EXPECT_EQ(run.exitStatus, 43);
+    EXPECT_EQ(Read(folder.path() / "feedback" / "judgemessage.txt"), c.message)
+        << c.flags[0];
+    EXPECT_EQ(Read(folder.path() / "feedback" / "teammessage.txt"), c.message)
+        << c.flags[0];
+  }
+  struct EjudgeLocale {
+    std::optional<std::string> locale;
+    const std::string& message;
+  } const ejudge[] = {
+      {"en", english},
+      {"en_US.UTF-8", english},
+      {"ru_RU.UTF-8", russian},
+      {"", russian},
+      {std::nullopt, russian},
+  };
+  for (const EjudgeLocale& c : ejudge) {
+    CaseFolder folder(wrong);
+    ChildRequest request;
+    request.environment = std::vector<std::string>{};
+    if (c.locale) request.environment->push_back("EJUDGE_LOCALE=" + *c.locale);
+    ChildOutcome run =
+        folder.Run({EJUDGE_PROGRAM, "input", "output", "answer"}, request);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, c.message) << c.locale.value_or("unset");
+  }
 }
 
 struct UsageCase {

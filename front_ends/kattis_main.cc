@@ -17,7 +17,17 @@ namespace {
 constexpr int kJudgeError = StatusesOf(ClassFailure).kattis;
 
 const char* feedbackDirectory = nullptr;
+// The validator flags after the feedback folder may ask for one: lang=en
+// or lang=ru, the last one standing; Russian without.
 Language language = LanguageRussian;
+
+void ReadFlags() {
+  for (int i = 3; i < ArgumentCount(); ++i) {
+    const char* flag = Argument(i);
+    if (std::strcmp(flag, "lang=en") == 0) language = LanguageEnglish;
+    if (std::strcmp(flag, "lang=ru") == 0) language = LanguageRussian;
+  }
+}
 
 // FEEDBACK_DIR/name, with or without a '/' at the directory's end;
 // separatedName is the name after its '/'.
@@ -63,6 +73,7 @@ int Report(const Verdict& verdict) {
 
 int main(int argc, char** argv) {
   StartFrontEnd(argc, argv);
+  ReadFlags();
   // An empty folder name would put the feedback at the file system's root.
   if (ArgumentCount() < 3 || Argument(2)[0] == '\0') {
     EndWithUsage(

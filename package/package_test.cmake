@@ -53,6 +53,11 @@ if(count LESS 2)
   message(FATAL_ERROR "the package has ${count} tests")
 endif()
 
+# The flags the judge passes the output validator after the feedback folder.
+file(STRINGS ${package}/problem.yaml flags_line REGEX "^validator_flags:")
+string(REGEX REPLACE "^validator_flags:[ ]*" "" validator_flags "${flags_line}")
+separate_arguments(validator_flags)
+
 # The checker's verdict on output for the test input: 42 or 43.
 function(judge input output result)
   string(REGEX REPLACE "\\.in$" ".ans" answer ${input})
@@ -61,10 +66,18 @@ function(judge input output result)
   file(MAKE_DIRECTORY ${feedback})
   execute_process(
     COMMAND ${package}/output_validators/checker/run ${input} ${answer} ${feedback}/
+            ${validator_flags}
     INPUT_FILE ${output} RESULT_VARIABLE status)
   if(NOT status EQUAL 42 AND NOT status EQUAL 43)
     file(READ ${feedback}/judgemessage.txt message)
     message(FATAL_ERROR "judge error ${status} on ${input}: ${message}")
+  endif()
+  # The English statement's flags make an English verdict.
+  if(status EQUAL 43)
+    file(READ ${feedback}/teammessage.txt message)
+    if(NOT message MATCHES "^(WA Wrong answer|PE Wrong output format)")
+      message(FATAL_ERROR "not English with ${validator_flags}: ${message}")
+    endif()
   endif()
   set(${result} ${status} PARENT_SCOPE)
 endfunction()

@@ -20,6 +20,9 @@ void WriteStandardError(const char* data, size_t length);
 // for a folder the judging system made for the messages.
 bool WriteMessageFile(const char* folder, const char* name, const char* data,
                       size_t length);
+// The value of the environment variable, or null when it is not set; for a
+// judging system that passes its settings so.
+const char* EnvironmentVariable(const char* name);
 
 }  // namespace platform
 

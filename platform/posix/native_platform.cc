@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -162,6 +163,8 @@ void InstallNativePlatform(int argc, char** argv) {
 FileHandle StandardInput() {
   return standardInputClosed ? kNoFile : STDIN_FILENO;
 }
+
+const char* EnvironmentVariable(const char* name) { return std::getenv(name); }
 
 void WriteStandardError(const char* data, size_t length) {
   WriteAll(STDERR_FILENO, data, length);

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
@@ -416,6 +417,8 @@ FileHandle StandardInput() {
     return kNoFile;
   return FromHandle(input);
 }
+
+const char* EnvironmentVariable(const char* name) { return std::getenv(name); }
 
 void WriteStandardError(const char* data, size_t length) {
   HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
