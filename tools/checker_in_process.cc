@@ -1,5 +1,10 @@
 #include "tools/checker_in_process.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
 #include <vector>
 
 #include "die_path/run_checker.h"
@@ -7,7 +12,7 @@
 #include "framework/statuses.h"
 #include "platform/cp866.h"
 #include "platform/platform.h"
-#include "util/whole_file.h"
+#include "tools/test_file.h"
 
 namespace {
 
@@ -30,13 +35,28 @@ class LoadedFilesMachine final : public platform::Console,
   void Tone() override {}
   void EndReport() override {}
 
+  ~LoadedFilesMachine() {
+    // A failure ends the run with its files open.
+    for (const OpenFile& open : open_)
+      if (open.disk != nullptr) std::fclose(open.disk);
+  }
+
   platform::OpenStatus OpenReadOnly(const char* path,
                                     platform::FileHandle* file) override {
     *file = platform::kNoFile;
     // A file named twice is one file, as on a disk.
     for (int i = 0; i < CheckFiles::kCount; ++i) {
-      if (files_.names[i] != path || !files_.contents[i].has_value()) continue;
-      open_.push_back({&*files_.contents[i], 0});
+      if (files_.names[i] != path) continue;
+      OpenFile open;
+      if (files_.contents[i].has_value()) {
+        open.bytes = &*files_.contents[i];
+      } else if (i == kOutput && files_.outputOnDisk) {
+        open.disk = OpenOutputFile(files_.names[i]);
+        if (open.disk == nullptr) continue;
+      } else {
+        continue;
+      }
+      open_.push_back(open);
       *file = static_cast<platform::FileHandle>(open_.size() - 1);
       return platform::OpenOk;
     }
@@ -45,17 +65,29 @@ class LoadedFilesMachine final : public platform::Console,
   platform::ReadStatus Read(platform::FileHandle file, char* buffer,
                             size_t capacity, size_t* length) override {
     OpenFile& open = open_.at(static_cast<size_t>(file));
-    size_t count = open.bytes->copy(buffer, capacity, open.position);
+    size_t count = 0;
+    if (open.disk != nullptr) {
+      count = std::fread(buffer, 1, capacity, open.disk);
+      if (count == 0 && std::ferror(open.disk)) return platform::ReadFailed;
+    } else {
+      count = open.bytes->copy(buffer, capacity, open.position);
+      open.position += count;
+    }
     if (count == 0) return platform::ReadEnd;
-    open.position += count;
     *length = count;
     return platform::ReadOk;
   }
   bool Size(platform::FileHandle file, int64_t* size) override {
-    *size = static_cast<int64_t>(open_.at(static_cast<size_t>(file)).bytes->size());
+    const OpenFile& open = open_.at(static_cast<size_t>(file));
+    *size = open.disk != nullptr ? DiskSize(files_.names[kOutput])
+                                 : static_cast<int64_t>(open.bytes->size());
     return true;
   }
-  void Close(platform::FileHandle) override {}
+  void Close(platform::FileHandle file) override {
+    OpenFile& open = open_.at(static_cast<size_t>(file));
+    if (open.disk != nullptr) std::fclose(open.disk);
+    open.disk = nullptr;
+  }
   // The checker is given no result file.
   bool WriteResultFile(const char*, const char*, size_t) override { return false; }
 
@@ -68,9 +100,19 @@ class LoadedFilesMachine final : public platform::Console,
 
  private:
   struct OpenFile {
-    const std::string* bytes;
-    size_t position;
+    const std::string* bytes = nullptr;
+    size_t position = 0;
+    std::FILE* disk = nullptr;  // the output, read as the checker reads it
   };
+  static constexpr int kOutput = 1;
+
+  // Only for the checker's size probe; a device or a pipe has none.
+  static int64_t DiskSize(const std::string& name) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(name, error);
+    return error ? 0 : static_cast<int64_t>(size);
+  }
+
   const CheckFiles& files_;
   std::vector<OpenFile> open_;
 };
@@ -124,13 +166,26 @@ CheckerVerdict RunCheckerOn(const CheckFiles& files) {
   return result;
 }
 
-CheckFiles LoadCheckFiles(const char* input, const char* output, const char* answer) {
-  CheckFiles files;
+std::FILE* OpenOutputFile(const std::string& name) {
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) return nullptr;
+  return std::fopen(name.c_str(), "rb");
+}
+
+bool LoadCheckFiles(const char* input, const char* output, const char* answer,
+                    CheckFiles* files, std::string* fault) {
   const char* names[CheckFiles::kCount] = {input, output, answer};
-  for (int i = 0; i < CheckFiles::kCount; ++i) {
-    files.names[i] = names[i];
+  for (int i = 0; i < CheckFiles::kCount; ++i) files->names[i] = names[i];
+  files->outputOnDisk = true;
+  for (int i : {0, 2}) {
     std::string bytes;
-    if (ReadWholeFile(names[i], &bytes)) files.contents[i] = std::move(bytes);
+    const BoundedRead reading = ReadTestFile(names[i], &bytes);
+    if (reading == BoundedReadTooLarge) {
+      *fault = names[i] + TestFileFault(reading);
+      return false;
+    }
+    // One that cannot be read is missing to the checker too.
+    if (reading == BoundedReadWhole) files->contents[i] = std::move(bytes);
   }
-  return files;
+  return true;
 }

@@ -1,6 +1,7 @@
 #ifndef TOOLS_CHECKER_IN_PROCESS_H_
 #define TOOLS_CHECKER_IN_PROCESS_H_
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,16 @@
 struct CheckFiles {
   static constexpr int kCount = 3;  // input, output, answer
   std::string names[kCount];
-  std::optional<std::string> contents[kCount];  // none: no such file
+  // None: no such file, or the output on disk.
+  std::optional<std::string> contents[kCount];
+  // The output is read from its file a block at a time, as the checker
+  // reads it, so that its size costs no memory.
+  bool outputOnDisk = false;
 };
+
+// The output on disk, opened read-only; nullptr when there is none that can
+// be read (no such file, a folder).
+std::FILE* OpenOutputFile(const std::string& name);
 
 struct CheckerVerdict {
   int exitStatus = -1;  // as the checker ends without a result file
@@ -27,7 +36,10 @@ struct CheckerVerdict {
 // platform: its verdict, not a second judgement.
 CheckerVerdict RunCheckerOn(const CheckFiles& files);
 
-// Loads what can be read of each named file, read-only.
-CheckFiles LoadCheckFiles(const char* input, const char* output, const char* answer);
+// Loads the input and the answer, read-only, and leaves the output on disk.
+// False, with *fault naming the file and saying why, when a test file is
+// larger than any test.
+bool LoadCheckFiles(const char* input, const char* output, const char* answer,
+                    CheckFiles* files, std::string* fault);
 
 #endif  // TOOLS_CHECKER_IN_PROCESS_H_

@@ -22,6 +22,7 @@ namespace {
 // A wrong command line ends as the checker's own does: 2 would read as a
 // presentation error.
 constexpr int kStatusWrongCommandLine = StatusesOf(ClassFailure).check;
+constexpr int kStatusTestFileTooLarge = StatusesOf(ClassFailure).check;
 
 const ToolSyntax kSyntax = {
     "diepath-explain", "ВХОДНОЙ_ФАЙЛ ВЫХОД_УЧАСТНИКА ОТВЕТ_ЖЮРИ",
@@ -56,8 +57,14 @@ int main(int argc, char** argv) {
     }
   }
 
-  const CheckFiles files =
-      LoadCheckFiles(parsed.arguments[0], parsed.arguments[1], parsed.arguments[2]);
+  CheckFiles files;
+  std::string fault;
+  if (!LoadCheckFiles(parsed.arguments[0], parsed.arguments[1], parsed.arguments[2], &files,
+                      &fault)) {
+    // The jury's fault, as the checker would say; 5 like its failures.
+    Complain(kSyntax.tool, fault);
+    return kStatusTestFileTooLarge;
+  }
   const CheckerVerdict verdict = RunCheckerOn(files);
   const PathAnalysis analysis = AnalysePath(files);
   const std::string report = verdict.Line(LanguageRussian);

@@ -1,7 +1,10 @@
 #include "tools/path_analysis.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include "die_path/cells.h"
 #include "die_path/check_die_path.h"
@@ -18,29 +21,14 @@ constexpr int kInput = 0;
 constexpr int kOutput = 1;
 constexpr int kAnswer = 2;
 
-FilePlace PlaceOf(const std::string& file, size_t offset) {
-  FilePlace place;
-  for (size_t i = 0; i < offset && i < file.size(); ++i) {
-    if (file[i] == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else {
-      ++place.column;
-    }
-  }
-  return place;
-}
-
 // Reads one of the two lengths; false when the check ends there.
-bool ReadLength(const std::string& file, TokenCursor& cursor, int32_t* value,
-                PathAnalysis* analysis) {
+bool ReadLength(TokenCursor& cursor, int32_t* value, PathAnalysis* analysis) {
   TextView token;
   cursor.SkipBlanks();
-  const size_t start = cursor.position();
+  analysis->place = cursor.place();
   analysis->numberFault = ReadNumber(cursor, value, &token);
   if (analysis->numberFault == NumberOk) return true;
   analysis->token.assign(token.data, token.length);
-  analysis->place = PlaceOf(file, start);
   return false;
 }
 
@@ -48,15 +36,14 @@ bool IsCellToken(TextView token) {
   return token.length == 2 && IsCell(LetterIndex(token.data[0]), DigitIndex(token.data[1]));
 }
 
-void ReadPath(const std::string& file, TokenCursor& cursor, PathAnalysis* analysis) {
+void ReadPath(TokenCursor& cursor, PathAnalysis* analysis) {
   for (;;) {
     cursor.SkipBlanks();
     if (cursor.AtEnd()) return;
-    const size_t start = cursor.position();
+    analysis->place = cursor.place();
     // Counted before the token is read, as the check counts.
     if (analysis->cells.size() == static_cast<size_t>(kMaxPathCells)) {
       analysis->finding = FindingTooManyCells;
-      analysis->place = PlaceOf(file, start);
       return;
     }
     TextView token = cursor.TakeToken();
@@ -64,7 +51,6 @@ void ReadPath(const std::string& file, TokenCursor& cursor, PathAnalysis* analys
       analysis->finding =
           token.length > kWordCapacity ? FindingCellTooLong : FindingNotACell;
       analysis->token.assign(token.data, std::min(token.length, kWordCapacity));
-      analysis->place = PlaceOf(file, start);
       return;
     }
     analysis->cells.push_back(
@@ -167,21 +153,28 @@ PathAnalysis AnalysePath(const CheckFiles& files) {
     analysis.finding = FindingAnswerMissing;
     return analysis;
   }
-  if (!files.contents[kOutput].has_value()) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> outputFile(nullptr, &std::fclose);
+  std::optional<TokenCursor> outputCursor;
+  if (files.contents[kOutput].has_value()) {
+    const std::string& output = *files.contents[kOutput];
+    outputCursor.emplace(TextView(output.data(), output.size()));
+  } else if (files.outputOnDisk) {
+    outputFile.reset(OpenOutputFile(files.names[kOutput]));
+    if (outputFile != nullptr) outputCursor.emplace(outputFile.get());
+  }
+  if (!outputCursor.has_value()) {
     analysis.finding = FindingOutputMissing;
     return analysis;
   }
-  const std::string& output = *files.contents[kOutput];
   const std::string& answer = *files.contents[kAnswer];
   const std::string& input = *files.contents[kInput];
 
-  TokenCursor outputCursor(TextView(output.data(), output.size()));
-  if (!ReadLength(output, outputCursor, &analysis.claimed, &analysis)) {
+  if (!ReadLength(*outputCursor, &analysis.claimed, &analysis)) {
     analysis.finding = FindingClaimUnreadable;
     return analysis;
   }
   TokenCursor answerCursor(TextView(answer.data(), answer.size()));
-  if (!ReadLength(answer, answerCursor, &analysis.jury, &analysis)) {
+  if (!ReadLength(answerCursor, &analysis.jury, &analysis)) {
     analysis.finding = FindingAnswerUnreadable;
     return analysis;
   }
@@ -189,7 +182,7 @@ PathAnalysis AnalysePath(const CheckFiles& files) {
     analysis.finding = FindingClaimAboveJury;
     return analysis;
   }
-  ReadPath(output, outputCursor, &analysis);
+  ReadPath(*outputCursor, &analysis);
   if (analysis.finding != FindingAccepted) return analysis;
   if (analysis.cells.size() < 2) {
     analysis.finding = FindingTooFewCells;

@@ -33,12 +33,6 @@ enum Finding : uint8_t {
   FindingBelowJury,
 };
 
-// A place in a file, both from 1.
-struct FilePlace {
-  size_t line = 1;
-  size_t column = 1;
-};
-
 struct CellVisit {
   BoardCell cell;
   int32_t orientation = 0;

@@ -14,6 +14,7 @@
 #include "tools/die_solver.h"
 #include "tools/input_reader.h"
 #include "tools/jury_message.h"
+#include "tools/test_file.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -31,10 +32,9 @@ const ToolSyntax kSyntax = {
 // why there is none.
 bool Solve(const char* inputName, std::string* output) {
   std::string file;
-  errno = 0;
-  if (!ReadWholeFile(inputName, &file)) {
-    Complain(kSyntax.tool,
-             std::string(inputName) + ": не удалось прочитать файл" + SystemReason());
+  const BoundedRead read = ReadTestFile(inputName, &file);
+  if (read != BoundedReadWhole) {
+    Complain(kSyntax.tool, inputName + TestFileFault(read));
     return false;
   }
   DieCase test;

@@ -143,6 +143,65 @@ TEST_F(ToolCommandsTest, ControlBytesInNamesReachNoTerminal) {
   }
 }
 
+// Under 64 MiB of address space, where a tool that held a 100 MB file
+// whole would abort; AddressSanitizer alone needs more than that to start.
+std::vector<std::string> UnderMemoryLimit(std::vector<std::string> command) {
+#if defined(__SANITIZE_ADDRESS__)
+  return command;
+#else
+  command.insert(command.begin(),
+                 {"/bin/sh", "-c", "ulimit -v 65536 && exec \"$0\" \"$@\""});
+  return command;
+#endif
+}
+
+TEST_F(ToolCommandsTest, FilesOfAnySizeKeepTheToolsMemoryBounded) {
+  const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
+  const std::string answer = WriteInput("ans", "120\n");
+  // 100 MB that cost the disk nothing: a hole, read as NUL bytes.
+  const std::string sparse = scratch_.File("sparse");
+  std::filesystem::resize_file(WriteInput("sparse", ""), 100'000'000);
+  const std::string pathThenHole = WriteInput("path", "120\na1 b1 c1 ");
+  std::filesystem::resize_file(pathThenHole, 100'000'000);
+  const std::string tooLarge = ": файл длиннее 1048576 байт, тест таким не бывает";
+  const Refusal cases[] = {
+      {"validate, a huge input", {VALIDATE_PROGRAM, sparse}, 43, sparse + tooLarge},
+      {"validate, an endless input", {VALIDATE_PROGRAM, "/dev/zero"}, 43, "/dev/zero" + tooLarge},
+      {"validate, an endless standard input",
+       {"/bin/sh", "-c", "exec \"$0\" < /dev/zero", VALIDATE_PROGRAM}, 43, "-" + tooLarge},
+      {"solve, a huge input", {SOLVE_PROGRAM, sparse}, 1, sparse + tooLarge},
+      {"solve, an endless input", {SOLVE_PROGRAM, "/dev/zero"}, 1, "/dev/zero" + tooLarge},
+      {"explain, a huge input", {EXPLAIN_PROGRAM, sparse, pathThenHole, answer}, 5,
+       sparse + tooLarge},
+      {"explain, an endless answer", {EXPLAIN_PROGRAM, input, pathThenHole, "/dev/zero"}, 5,
+       "/dev/zero" + tooLarge},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChildOutcome run = Run(UnderMemoryLimit(c.arguments));
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.standardError;
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
+  }
+  // The output, read as the checker reads it, may be of any size.
+  struct Output {
+    std::string name;
+    std::string why;
+  } const outputs[] = {
+      {pathThenHole, "почему: клетка 4, строка 2, позиция 10: слово длиннее 255 символов"},
+      {"/dev/zero", "почему: заявленная длина, первое число файла участника, строка 1, "
+                    "позиция 1: слово длиннее 255 символов"},
+  };
+  for (const Output& output : outputs) {
+    SCOPED_TRACE(output.name);
+    ChildOutcome run = Run(UnderMemoryLimit({EXPLAIN_PROGRAM, input, output.name, answer}));
+    EXPECT_EQ(run.exitStatus, 2) << run.standardError;
+    EXPECT_TRUE(Contains(run.standardOutput, "код выхода: 2\n" + output.why))
+        << run.standardOutput;
+    EXPECT_EQ(run.standardError, "");
+  }
+}
+
 TEST_F(ToolCommandsTest, HelpAndVersionGoToStandardOutput) {
   for (const char* tool : {SOLVE_PROGRAM, GEN_PROGRAM, VALIDATE_PROGRAM, EXPLAIN_PROGRAM}) {
     SCOPED_TRACE(tool);

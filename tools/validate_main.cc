@@ -3,14 +3,13 @@
 // standard input unless a file is named; exit status 42 when the test is
 // valid, 43 when it is not, with where and why on standard error.
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "tools/canonical_input.h"
 #include "tools/command_line.h"
 #include "tools/jury_message.h"
-#include "util/whole_file.h"
+#include "tools/test_file.h"
 
 namespace {
 
@@ -35,9 +34,10 @@ int main(int argc, char** argv) {
   const bool named = !parsed.arguments.empty();
   const std::string name = named ? parsed.arguments[0] : "-";
   std::string file;
-  errno = 0;
-  if (!(named ? ReadWholeFile(name.c_str(), &file) : ReadWholeStream(stdin, &file))) {
-    Complain(kSyntax.tool, name + ": не удалось прочитать" + SystemReason());
+  // One that cannot be read, or is too large for any test, is no valid test.
+  const BoundedRead reading = ReadTestFile(named ? name.c_str() : nullptr, &file);
+  if (reading != BoundedReadWhole) {
+    Complain(kSyntax.tool, name + TestFileFault(reading));
     return kStatusInvalid;
   }
   InputFault fault;
