@@ -77,8 +77,8 @@ while read -r name length; do
   { printf '%s\n' "$wrong"; tail -n +2 "$work/$name.out"; } >"$work/off_by_one.out"
   expect_refused off_by_one
 done <"$work/lengths"
-if [ "$(wc -l <"$work/lengths")" -ne 3 ]; then
-  failure "make_data wrote $(wc -l <"$work/lengths") tests, expected 3"
+if [ "$(wc -l <"$work/lengths")" -ne 4 ]; then
+  failure "make_data wrote $(wc -l <"$work/lengths") tests, expected 4"
 fi
 
 faces='10 20 30 40 50 60'

@@ -51,8 +51,8 @@ for in_file in "$work"/*.in; do
   test=$(basename "$in_file" .in)
   in=$work/$test.in out=$work/$test.out ans=$work/$test.ans
   [ -f "$out" ] && [ -f "$ans" ] || continue
-  rounds=$small_rounds
-  [ "$test" != cells999_padded ] || rounds=$large_rounds
+  rounds=$small_rounds long_tail=0
+  case $test in *_padded | *_mixed) rounds=$large_rounds long_tail=1 ;; esac
   echo "Timing the front-ends on $test ..." >&2
   "$time_runs" "$rounds" \
     "$checker" "$in" "$out" "$ans" -- \
@@ -63,7 +63,7 @@ for in_file in "$work"/*.in; do
     "$ejudge" "$in" "$out" "$ans" >"$work/$test.front_end_times" 2>/dev/null
 
   ir_check=- ir_kattis=- ir_cms=- ir_ejudge=-
-  if [ "$test" != cells999_padded ] || [ "$large_callgrind" -ne 0 ]; then
+  if [ "$long_tail" -eq 0 ] || [ "$large_callgrind" -ne 0 ]; then
     echo "Counting the front-ends' instructions on $test ..." >&2
     input=/dev/null
     ir_check=$(instructions "$checker" "$in" "$out" "$ans")

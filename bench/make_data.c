@@ -2,8 +2,11 @@
    and NAME.ans, with a claimed length that is right and equal to the jury's:
      cells3           a 3-cell path, whose output is 10 bytes;
      cells999         a 999-cell walk, the longest path accepted;
-     cells999_padded  the same, its output followed by a long tail of mixed
-                      blanks (256 MiB unless told otherwise).
+     cells999_padded  the same, its output followed by a long tail of blanks
+                      (256 MiB unless told otherwise): long runs of spaces
+                      broken by short runs of the other blanks;
+     cells999_mixed   the same with a tail as long whose every byte is a
+                      space, tab, CR or LF, each equally likely.
    Prints each test's name and length.
 
    Usage: make_data [--tail-mib N] DIR */
@@ -135,7 +138,7 @@ static long write_output(FILE *file, const struct test *test) {
 }
 
 /* Long runs of spaces broken by short runs of tabs, CRs, LFs and spaces. */
-static void write_blank_tail(FILE *file, uint64_t bytes) {
+static void write_space_runs(FILE *file, uint64_t bytes) {
   static char chunk[1 << 20];
   static const char breaks[] = {'\t', '\r', '\n', ' ', '\r', '\n'};
   size_t filled = 0;
@@ -165,9 +168,28 @@ static void write_blank_tail(FILE *file, uint64_t bytes) {
   fwrite(chunk, 1, filled, file);
 }
 
+/* Blanks of the four kinds at random, so that no block of them is all
+   alike; two bits of a random number choose each. */
+static void write_mixed_blanks(FILE *file, uint64_t bytes) {
+  static char chunk[1 << 20];
+  static const char blanks[4] = {' ', '\t', '\r', '\n'};
+  while (bytes > 0) {
+    size_t filled = sizeof chunk < bytes ? sizeof chunk : (size_t)bytes;
+    for (size_t i = 0; i < filled; i += 16) {
+      uint32_t bits = next_random();
+      for (size_t k = i; k < i + 16 && k < filled; ++k, bits >>= 2)
+        chunk[k] = blanks[bits & 3];
+    }
+    fwrite(chunk, 1, filled, file);
+    bytes -= filled;
+  }
+}
+
+enum tail { TAIL_NONE, TAIL_SPACE_RUNS, TAIL_MIXED };
+
 /* Returns the size of the output before its tail. */
 static long write_test(const char *directory, const struct test *test,
-                       uint64_t tail_bytes) {
+                       enum tail tail, uint64_t tail_bytes) {
   FILE *input = create_file(directory, test->name, "in");
   const struct cell start = test->path[0], end = test->path[test->cells - 1];
   fprintf(input, "%c%c %c%c\n", cell_letter(start), cell_digit(start),
@@ -178,7 +200,8 @@ static long write_test(const char *directory, const struct test *test,
 
   FILE *output = create_file(directory, test->name, "out");
   long output_bytes = write_output(output, test);
-  write_blank_tail(output, tail_bytes);
+  if (tail == TAIL_SPACE_RUNS) write_space_runs(output, tail_bytes);
+  if (tail == TAIL_MIXED) write_mixed_blanks(output, tail_bytes);
   close_file(output, test->name);
 
   FILE *answer = create_file(directory, test->name, "ans");
@@ -194,7 +217,7 @@ static void write_short_test(const char *directory) {
   static struct test test = {
       "cells3", {0, 1, 2, 3, 1, 2, 3}, {{2, 1}, {2, 2}, {3, 2}}, 3, 0, false};
   test.length = path_length(&test);
-  if (write_test(directory, &test, 0) != SHORT_OUTPUT_BYTES)
+  if (write_test(directory, &test, TAIL_NONE, 0) != SHORT_OUTPUT_BYTES)
     fail("the short output is not 10 bytes", NULL);
 }
 
@@ -227,8 +250,10 @@ int main(int argc, char **argv) {
   walk.length = path_length(&walk);
   if (walk.length < INT16_MIN || walk.length > INT16_MAX)
     fail("length outside 16 bits", NULL);
-  write_test(directory, &walk, 0);
+  write_test(directory, &walk, TAIL_NONE, 0);
   walk.name = "cells999_padded";
-  write_test(directory, &walk, tail_bytes);
+  write_test(directory, &walk, TAIL_SPACE_RUNS, tail_bytes);
+  walk.name = "cells999_mixed";
+  write_test(directory, &walk, TAIL_MIXED, tail_bytes);
   return fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -11,9 +11,10 @@
 #   taken from beside the floor.
 # Environment, all optional:
 #   SMALL_ROUNDS     pairs of runs on the small tests (30)
-#   LARGE_ROUNDS     rounds on the padded test (5)
-#   TAIL_MIB         MiB of blanks after the padded test's path (256)
-#   LARGE_CALLGRIND  0 skips callgrind on the padded test, the slow part (1)
+#   LARGE_ROUNDS     rounds on the tests with a tail (5)
+#   TAIL_MIB         MiB of blanks after those tests' path (256)
+#   LARGE_CALLGRIND  0 skips callgrind on the tests with a tail, the slow
+#                    part (1)
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -66,6 +67,15 @@ human_size() {
     else printf "%.1f MiB", n / 1048576 }'
 }
 
+# The tests whose path is followed by a long tail of blanks: timed in fewer
+# rounds, and against cat reading the same output.
+has_tail() {
+  case $1 in
+    *_padded | *_mixed) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
 # time_runs prints "KEY N VALUE" lines; this picks one value out.
 figure() { sed -n "s/^$2 $3 //p" "$1"; }
 
@@ -105,7 +115,7 @@ done
 
 for test in $tests; do
   echo "Timing $test ..." >&2
-  if [ "$test" = cells999_padded ]; then
+  if has_tail "$test"; then
     "$time_runs" "$large_rounds" \
       "$checker" "$work/$test.in" "$work/$test.out" "$work/$test.ans" -- \
       "$floor" "$work/$test.in" "$work/$test.out" "$work/$test.ans" -- \
@@ -119,7 +129,7 @@ for test in $tests; do
 done
 
 for test in $tests; do
-  if [ "$test" = cells999_padded ] && [ "$large_callgrind" -eq 0 ]; then
+  if has_tail "$test" && [ "$large_callgrind" -eq 0 ]; then
     printf '%s %s\n' - - >"$work/$test.instructions"
     continue
   fi
@@ -140,13 +150,16 @@ printf '%-16s %10s %6s | %9s %9s %5s | %11s %11s %5s | %8s %8s %5s\n' \
   "RSS chk" "RSS flr" ratio
 goals=$work/goals
 : >"$goals"
+cat_lines=$work/cat_lines
+: >"$cat_lines"
+rss_large=0
 goal() { printf '%-46s %6s  %-5s %s\n' "$1" "$2" "$3" \
   "$(awk -v f="$2" -v t="$4" 'BEGIN { if (f == "-") print "-"; else if (f + 0 <= t + 0) print "met"; else print "MISSED" }')" >>"$goals"; }
 
 for test in $tests; do
   times=$work/$test.times
   rounds=$small_rounds
-  [ "$test" != cells999_padded ] || rounds=$large_rounds
+  ! has_tail "$test" || rounds=$large_rounds
   cpu_checker=$(figure "$times" cpu_us 1)
   cpu_floor=$(figure "$times" cpu_us 2)
   cpu_ratio=$(figure "$times" ratio '1 2' | awk '{ printf "%.2f", $1 }')
@@ -161,13 +174,16 @@ for test in $tests; do
     "$cpu_checker" "$cpu_floor" "$cpu_ratio" "$ir_checker" "$ir_floor" "$ir_ratio" \
     "$rss_checker" "$rss_floor" "$rss_ratio"
   case $test in
-    cells999_padded)
+    *_padded | *_mixed)
       goal "CPU, $test, checker / floor" "$cpu_ratio" "<=1.0" 1.0
-      cat_cpu=$(figure "$times" cpu_us 3)
       cat_ratio=$(figure "$times" ratio '1 3' | awk '{ printf "%.2f", $1 }')
-      floor_cat_ratio=$(figure "$times" ratio '2 3' | awk '{ printf "%.2f", $1 }')
-      goal "CPU, $test, checker / cat" "$cat_ratio" "<=1.25" 1.25
-      rss_large=$rss_checker
+      # The scan should cost almost nothing next to the copy out of the
+      # page cache that cat makes too.
+      goal "CPU, $test, checker / cat" "$cat_ratio" "<=1.1" 1.1
+      printf '%s: cat of the output %.0f us; the checker takes %sx that, the floor %sx.\n' \
+        "$test" "$(figure "$times" cpu_us 3)" "$cat_ratio" \
+        "$(figure "$times" ratio '2 3' | awk '{ printf "%.2f", $1 }')" >>"$cat_lines"
+      [ "$rss_checker" -le "$rss_large" ] || rss_large=$rss_checker
       ;;
     cells999)
       goal "CPU, $test, checker / floor" "$cpu_ratio" "<=1.2" 1.2
@@ -182,13 +198,12 @@ for test in $tests; do
 done
 
 echo
-printf 'cat of the padded output: %.0f us; the checker takes %sx that, the floor %sx.\n' \
-  "$cat_cpu" "$cat_ratio" "$floor_cat_ratio"
+cat "$cat_lines"
 rss_growth=$(ratio "$rss_large" "$rss_small")
-printf "Checker's peak RSS: %s KiB for the 10-byte output, %s KiB for the padded one (%sx).\n" \
+printf "Checker's peak RSS: %s KiB for the 10-byte output, %s KiB for the largest (%sx).\n" \
   "$rss_small" "$rss_large" "$rss_growth"
 # Bounded for an output of any size: one read buffer more than a small one.
-goal "peak RSS, checker, padded output (KiB)" "$rss_large" "<1024" 1023
+goal "peak RSS, checker, largest output (KiB)" "$rss_large" "<1024" 1023
 echo
 printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
 cat "$goals"
