@@ -60,17 +60,36 @@ size_t ScanSse2(const char* bytes, size_t length) {
 
 #if defined(BLANK_RUN_AVX2)
 
-__attribute__((target("avx2"))) uint32_t BlankMask32(__m256i block) {
-  __m256i blank = _mm256_or_si256(
-      _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('\t')),
-                      _mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n'))),
-      _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('\r')),
-                      _mm256_cmpeq_epi8(block, _mm256_set1_epi8(' '))));
-  return static_cast<uint32_t>(_mm256_movemask_epi8(blank));
-}
+// One shuffle and one compare classify a block. The four blanks differ in
+// their low four bits (space 0, tab 9, line feed 10, carriage return 13), so
+// a table indexed by those bits gives each blank back as itself, and holds 0
+// in every other slot, which no byte with those low bits equals. A byte with
+// its high bit set shuffles to 0, never to itself. A shuffle looks up within
+// each 16 bytes, so the table is there once for each 16 bytes of a register.
+struct OwnValueTable {
+  alignas(64) char bytes[64] = {};
+  constexpr OwnValueTable() {
+    const char blanks[] = {' ', '\t', '\n', '\r'};
+    for (size_t lane = 0; lane < sizeof bytes; lane += 16) {
+      for (char blank : blanks) {
+        bytes[lane + (static_cast<unsigned char>(blank) & 15u)] = blank;
+      }
+    }
+  }
+};
+constexpr OwnValueTable kOwnValue;
 
 __attribute__((target("avx2"))) __m256i Load32(const char* at) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+__attribute__((target("avx2"))) __m256i BlankBytes32(__m256i block) {
+  return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(Load32(kOwnValue.bytes), block),
+                           block);
+}
+
+__attribute__((target("avx2"))) uint32_t BlankMask32(__m256i block) {
+  return static_cast<uint32_t>(_mm256_movemask_epi8(BlankBytes32(block)));
 }
 
 __attribute__((target("avx2"))) size_t ScanAvx2(const char* bytes,
@@ -82,15 +101,14 @@ __attribute__((target("avx2"))) size_t ScanAvx2(const char* bytes,
     if (~blank != 0) return static_cast<size_t>(__builtin_ctz(~blank));
     i = 32;
   }
-  const __m256i space = _mm256_set1_epi8(' ');
   for (; i + 128 <= length; i += 128) {
     const char* at = bytes + i;
     __m256i a = Load32(at), b = Load32(at + 32), c = Load32(at + 64),
             d = Load32(at + 96);
-    __m256i spaces = _mm256_and_si256(
-        _mm256_and_si256(_mm256_cmpeq_epi8(a, space), _mm256_cmpeq_epi8(b, space)),
-        _mm256_and_si256(_mm256_cmpeq_epi8(c, space), _mm256_cmpeq_epi8(d, space)));
-    if (_mm256_movemask_epi8(spaces) == -1) continue;
+    __m256i blanks =
+        _mm256_and_si256(_mm256_and_si256(BlankBytes32(a), BlankBytes32(b)),
+                         _mm256_and_si256(BlankBytes32(c), BlankBytes32(d)));
+    if (_mm256_movemask_epi8(blanks) == -1) continue;
     uint64_t low = uint64_t{BlankMask32(a)} | uint64_t{BlankMask32(b)} << 32;
     if (~low != 0) return i + static_cast<size_t>(__builtin_ctzll(~low));
     uint64_t high = uint64_t{BlankMask32(c)} | uint64_t{BlankMask32(d)} << 32;
@@ -103,18 +121,77 @@ __attribute__((target("avx2"))) size_t ScanAvx2(const char* bytes,
   return i + ScanSse2(bytes + i, length - i);
 }
 
-// The processor must have AVX2 and the system must save the wide registers
-// on a switch; the checker is one static binary for any x86-64.
-bool RunsAvx2() {
+// 64 bytes a shuffle, into a mask register. A mask already there narrows
+// the compare, so a run of blocks costs one mask's move out.
+__attribute__((target("avx512f,avx512bw"))) __mmask64 BlankMask64(
+    const char* at, __mmask64 within = ~__mmask64{0}) {
+  __m512i block = _mm512_loadu_si512(at);
+  return _mm512_mask_cmpeq_epi8_mask(
+      within, _mm512_shuffle_epi8(_mm512_load_si512(kOwnValue.bytes), block),
+      block);
+}
+
+__attribute__((target("avx512f,avx512bw"))) size_t ScanAvx512(
+    const char* bytes, size_t length) {
+  size_t i = 0;
+  if (length >= 64) {
+    uint64_t blank = BlankMask64(bytes);
+    if (~blank != 0) return static_cast<size_t>(__builtin_ctzll(~blank));
+    i = 64;
+  }
+  for (; i + 256 <= length; i += 256) {
+    const char* at = bytes + i;
+    __mmask64 all = BlankMask64(at);
+    all = BlankMask64(at + 64, all);
+    all = BlankMask64(at + 128, all);
+    all = BlankMask64(at + 192, all);
+    if (all == ~__mmask64{0}) continue;
+    // One of the four blocks holds the byte.
+    for (;; at += 64, i += 64) {
+      uint64_t blank = BlankMask64(at);
+      if (~blank != 0) return i + static_cast<size_t>(__builtin_ctzll(~blank));
+    }
+  }
+  for (; i + 64 <= length; i += 64) {
+    uint64_t blank = BlankMask64(bytes + i);
+    if (~blank != 0) return i + static_cast<size_t>(__builtin_ctzll(~blank));
+  }
+  return i + ScanAvx2(bytes + i, length - i);
+}
+
+// What a wide scan needs: the processor's features, and the system saving
+// the registers on a switch. The checker is one static binary for any x86-64.
+struct WideRegisters {
+  unsigned saved = 0;     // the states the system saves (XCR0)
+  unsigned features = 0;  // leaf 7's EBX
+};
+
+WideRegisters AskProcessor() {
+  WideRegisters wide;
   unsigned a = 0, b = 0, c = 0, d = 0;
-  if (!__get_cpuid(1, &a, &b, &c, &d)) return false;
-  if ((c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0) return false;
-  unsigned savedLow = 0, savedHigh = 0;
-  __asm__("xgetbv" : "=a"(savedLow), "=d"(savedHigh) : "c"(0));
+  if (!__get_cpuid(1, &a, &b, &c, &d)) return wide;
+  if ((c & bit_OSXSAVE) == 0 || (c & bit_AVX) == 0) return wide;
+  unsigned savedHigh = 0;
+  __asm__("xgetbv" : "=a"(wide.saved), "=d"(savedHigh) : "c"(0));
+  if (__get_cpuid_count(7, 0, &a, &b, &c, &d)) wide.features = b;
+  return wide;
+}
+
+bool RunsAvx2() {
   const unsigned kSseAndAvxState = 0x6;
-  if ((savedLow & kSseAndAvxState) != kSseAndAvxState) return false;
-  if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
-  return (b & bit_AVX2) != 0;
+  WideRegisters wide = AskProcessor();
+  return (wide.saved & kSseAndAvxState) == kSseAndAvxState &&
+         (wide.features & bit_AVX2) != 0;
+}
+
+bool RunsAvx512() {
+  // The AVX state, the mask registers and both halves of the 512-bit ones.
+  const unsigned kAvx512State = 0xE6;
+  WideRegisters wide = AskProcessor();
+  return (wide.saved & kAvx512State) == kAvx512State &&
+         (wide.features & bit_AVX2) != 0 &&
+         (wide.features & bit_AVX512F) != 0 &&
+         (wide.features & bit_AVX512BW) != 0;
 }
 
 #endif
@@ -137,13 +214,21 @@ Scan Avx2() {
   return nullptr;
 }
 
+Scan Avx512() {
+#if defined(BLANK_RUN_AVX2)
+  if (RunsAvx512()) return ScanAvx512;
+#endif
+  return nullptr;
+}
+
 }  // namespace blank_scan
 
 size_t CountLeadingBlanks(const char* bytes, size_t length) {
   // Chosen once: asking the processor costs more than a short run.
   static blank_scan::Scan chosen = nullptr;
   if (chosen == nullptr) {
-    chosen = blank_scan::Avx2();
+    chosen = blank_scan::Avx512();
+    if (chosen == nullptr) chosen = blank_scan::Avx2();
     if (chosen == nullptr) chosen = blank_scan::kSse2;
     if (chosen == nullptr) chosen = blank_scan::kBytes;
   }

@@ -13,7 +13,8 @@ namespace blank_scan {
 using Scan = size_t (*)(const char* bytes, size_t length);
 extern const Scan kBytes;
 extern const Scan kSse2;
-Scan Avx2();  // null unless the processor and the system run AVX2
+Scan Avx2();    // null unless the processor and the system run AVX2
+Scan Avx512();  // null unless they run AVX-512 with its byte operations
 }  // namespace blank_scan
 
 #endif  // FRAMEWORK_BLANK_RUN_H_

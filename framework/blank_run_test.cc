@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/char_set.h"
+
 namespace {
 
 // Bytes a wide compare could take for blanks: controls beside tab and line
@@ -24,6 +26,7 @@ std::vector<NamedScan> Scans() {
   std::vector<NamedScan> scans = {{"bytes", blank_scan::kBytes},
                                   {"sse2", blank_scan::kSse2},
                                   {"avx2", blank_scan::Avx2()},
+                                  {"avx512", blank_scan::Avx512()},
                                   {"chosen", CountLeadingBlanks}};
   std::erase_if(scans, [](const NamedScan& s) { return s.scan == nullptr; });
   return scans;
@@ -42,10 +45,11 @@ TEST(BlankRunTest, NearBlankInsideALongRunEndsItAtItsOffset) {
   // All spaces take the wide scans' fast test, a mix of the four blanks
   // their full one.
   for (const std::string& cycle : {std::string(" "), std::string(" \t\r\n")}) {
-    // Past two of the widest blocks (128 bytes), so that every block size
-    // and the steps after the blocks meet the byte.
+    // Past two of the widest blocks (256 bytes) and the first block before
+    // them, so that every block size and the steps after the blocks meet
+    // the byte.
     std::string run;
-    while (run.size() < 300) run += cycle;
+    while (run.size() < 600) run += cycle;
     for (const NamedScan& s : Scans()) {
       for (char nearBlank : kNearBlanks) {
         // Every offset, from a few alignments.
@@ -63,11 +67,35 @@ TEST(BlankRunTest, NearBlankInsideALongRunEndsItAtItsOffset) {
   }
 }
 
-TEST(BlankRunTest, StopsAtTheLengthGivenEvenInsideBlanks) {
-  std::string bytes(300, ' ');
+TEST(BlankRunTest, EveryByteValueAtEveryBlockEdgeIsTakenOnlyIfABlank) {
+  // The wide scans classify a byte by a table over its low four bits: each
+  // of the 256 values, among blanks of all four kinds, on both sides of the
+  // edges of 16-, 32-, 64-, 128- and 256-byte blocks.
+  std::string run;
+  while (run.size() < 600) run += " \t\r\n";
+  const size_t edges[] = {0,   15,  16,  31,  32,  63,  64,  95,  96,
+                          127, 128, 191, 192, 255, 256, 319, 320, 575};
   for (const NamedScan& s : Scans()) {
-    for (size_t length : {0u, 1u, 15u, 16u, 31u, 32u, 33u, 64u, 99u, 127u, 128u,
-                          129u, 255u, 256u, 300u}) {
+    for (int value = 0; value < 256; ++value) {
+      const char byte = static_cast<char>(value);
+      const bool blank = BlankChars.Contains(byte);
+      for (size_t at : edges) {
+        std::string bytes = run;
+        bytes[at] = byte;
+        EXPECT_EQ(ScanExactly(s.scan, bytes, 0, bytes.size()),
+                  blank ? bytes.size() : at)
+            << s.name << ": byte " << value << " at " << at;
+      }
+    }
+  }
+}
+
+TEST(BlankRunTest, StopsAtTheLengthGivenEvenInsideBlanks) {
+  std::string bytes(330, ' ');
+  for (const NamedScan& s : Scans()) {
+    for (size_t length : {0u, 1u, 15u, 16u, 31u, 32u, 33u, 63u, 64u, 65u, 99u,
+                          127u, 128u, 129u, 255u, 256u, 300u, 319u, 320u,
+                          321u}) {
       EXPECT_EQ(ScanExactly(s.scan, bytes, 0, length), length) << s.name;
     }
   }
