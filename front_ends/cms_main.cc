@@ -32,7 +32,7 @@ int Report(const Verdict& verdict) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartFrontEnd(argc, argv);
+  StartFrontEnd(argc, argv, "diepath-check-cms");
   if (ArgumentCount() != 3) {
     EndWithUsage(
         "diepath-check-cms <input file> <answer file> <output file>", Report);

@@ -23,7 +23,7 @@ int Report(const Verdict& verdict) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartFrontEnd(argc, argv);
+  StartFrontEnd(argc, argv, "diepath-check-ejudge");
   language = LanguageOfVariable("EJUDGE_LOCALE", LanguageRussian);
   if (ArgumentCount() < 3) {
     EndWithUsage(

@@ -1,5 +1,9 @@
 #include "front_ends/front_end.h"
 
+#include <cstring>
+
+#include "checker_version.h"
+
 #include "die_path/run_checker.h"
 #include "framework/messages.h"
 #include "framework/quit.h"
@@ -75,10 +79,15 @@ constinit ProtocolReporter reporter;
 
 }  // namespace
 
-void StartFrontEnd(int argc, char** argv) {
+void StartFrontEnd(int argc, char** argv, const char* program) {
   platform::InstallNativePlatform(argc, argv);
   real = platform::Current();
   standardInput = platform::StandardInput();
+  if (ArgumentCount() == 1 && std::strcmp(Argument(0), "--version") == 0) {
+    WriteStandardOutput(TextView::OfCString(program));
+    WriteStandardOutput(" " CHECKER_VERSION "\n");
+    real.process->Exit(0);
+  }
 }
 
 int ArgumentCount() { return real.process->ArgumentCount(); }

@@ -15,8 +15,10 @@ using ReportVerdict = int (*)(const Verdict& verdict);
 // The name that stands for standard input as the contestant's output.
 extern const char kStandardInput[];
 
-// Installs the real platform; first thing in main.
-void StartFrontEnd(int argc, char** argv);
+// Installs the real platform; first thing in main. "--version" as the only
+// argument, which no judging system passes, prints the program's name and
+// release and ends with 0.
+void StartFrontEnd(int argc, char** argv, const char* program);
 
 // The front-end's own arguments, without the program, as the platform read
 // them: a name from them opens its own file, whatever characters it holds.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "checker_version.h"
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
 #include "test_support/unique_fd.h"
@@ -358,6 +359,18 @@ TEST(UsageTest, AWrongCommandLineIsAFailureNamingTheRightOne) {
                                         : run.standardOutput,
               prefix + usageCase.usage + "\n");
     EXPECT_EQ(Snapshot(folder.path()), before);
+  }
+}
+
+TEST(VersionTest, VersionAloneNamesTheProgramAndTheRelease) {
+  for (const char* program : {KATTIS_PROGRAM, CMS_PROGRAM, EJUDGE_PROGRAM}) {
+    SCOPED_TRACE(program);
+    CaseFolder folder(AcceptedCase());
+    ChildOutcome run = folder.Run({program, "--version"}, AcceptedCase());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput,
+              fs::path(program).filename().string() + " " CHECKER_VERSION "\n");
+    EXPECT_EQ(run.standardError, "");
   }
 }
 

@@ -72,7 +72,7 @@ int Report(const Verdict& verdict) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartFrontEnd(argc, argv);
+  StartFrontEnd(argc, argv, "diepath-check-kattis");
   ReadFlags();
   // An empty folder name would put the feedback at the file system's root.
   if (ArgumentCount() < 3 || Argument(2)[0] == '\0') {

@@ -56,8 +56,8 @@ dpkg-query -L $package >"$scratch/files"
 version=$(dpkg-query -W -f '${Version}' $package)
 version=${version%-*}
 
-# Every program says its own name in its usage; the jury tools print the
-# package's version.
+# Every program says its own name in its usage, and all but the native
+# checker, whose command line is its protocol, print the package's version.
 grep '^/usr/bin/' "$scratch/files" >"$scratch/programs"
 [ -s "$scratch/programs" ] || fail "the package installs no program"
 while read -r program; do
@@ -70,7 +70,7 @@ while read -r program; do
   "$program" --help >"$scratch/usage" 2>&1 </dev/null || code=$?
   [ $code -lt 128 ] || fail "$name --help died with status $code"
   grep -q "$name" "$scratch/usage" || fail "$name --help does not name $name: $(cat "$scratch/usage")"
-  if [ $code -eq 0 ]; then
+  if [ "$name" != diepath-check ]; then
     got=$("$program" --version) || fail "$name --version failed"
     [ "$got" = "$name $version" ] || fail "$name --version printed \"$got\", not \"$name $version\""
   fi
