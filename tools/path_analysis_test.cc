@@ -96,6 +96,32 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
   }
 }
 
+TEST(PathAnalysisTest, AMissingTestFileComesBeforeTheOutput) {
+  struct Missing {
+    std::vector<int> files;  // 0 input, 1 output, 2 answer
+    Finding finding;
+    std::vector<std::string> why;
+  } const cases[] = {
+      {{0}, FindingInputMissing,
+       {"входного файла «input.txt» нет, или его не прочесть", "неисправен тест, а не решение"}},
+      {{0, 1}, FindingInputMissing,
+       {"входного файла «input.txt» нет, или его не прочесть", "неисправен тест, а не решение"}},
+      {{1, 2}, FindingAnswerMissing,
+       {"ответа жюри «answer.txt» нет, или его не прочесть",
+        "неисправен ответ жюри, а не решение"}},
+      {{1}, FindingOutputMissing, {"файла участника «output.txt» нет, или его не прочесть"}},
+  };
+  for (const Missing& c : cases) {
+    CheckFiles files = FilesOf(kInput, "130 a1 b2", "120");
+    for (int file : c.files) files.contents[file].reset();
+    SCOPED_TRACE(files.names[c.files.front()]);
+    const PathAnalysis analysis = AnalysePath(files);
+    EXPECT_EQ(int{analysis.finding}, int{c.finding});
+    EXPECT_EQ(ExplainFinding(analysis, files), c.why);
+    EXPECT_TRUE(Agrees(files));
+  }
+}
+
 TEST(PathAnalysisTest, TracesTheDieAtEveryCell) {
   const PathAnalysis analysis = AnalysePath(FilesOf(kInput, "120 a1 b1 c1", "120"));
   const std::vector<std::string> expected = {
