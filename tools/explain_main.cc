@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "framework/statuses.h"
-#include "tools/checker_in_process.h"
 #include "tools/command_line.h"
 #include "tools/file_identity.h"
 #include "tools/jury_message.h"
-#include "tools/path_analysis.h"
 #include "tools/path_picture.h"
+#include "tools/verdict_report.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -65,30 +64,15 @@ int main(int argc, char** argv) {
     Complain(kSyntax.tool, fault);
     return kStatusTestFileTooLarge;
   }
-  const CheckerVerdict verdict = RunCheckerOn(files);
-  const PathAnalysis analysis = AnalysePath(files);
-  const std::string report = verdict.Line(LanguageRussian);
-
-  std::string text = "проверка: " + report + "\nкод выхода: " +
-                     std::to_string(verdict.exitStatus) + "\n";
-  if (AgreesWith(analysis, verdict)) {
-    for (const std::string& line : ExplainFinding(analysis, files))
-      text += "почему: " + line + "\n";
-  } else {
-    // Never a second judgement: without agreement only the verdict stands.
-    text += "почему: разбор не совпал с проверкой; верен вердикт проверки\n";
-  }
-  if (trace) {
-    for (const std::string& line : TraceLines(analysis)) text += "  " + line + "\n";
-  }
-  Print(text);
+  const ExplainedVerdict explained = ExplainVerdict(files);
+  Print(ExplanationText(explained, trace));
   std::fflush(stdout);
 
   // The status stays the checker's even then; the complaint says it.
   errno = 0;
   if (pictureName != nullptr &&
-      !WriteWholeFile(pictureName, PathPicture(analysis, report)))
+      !WriteWholeFile(pictureName, PathPicture(explained)))
     Complain(kSyntax.tool,
              std::string(pictureName) + ": не удалось записать рисунок" + SystemReason());
-  return verdict.exitStatus;
+  return explained.verdict.exitStatus;
 }

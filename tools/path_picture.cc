@@ -4,101 +4,202 @@
 #include <utility>
 #include <vector>
 
+#include "die_path/check_die_path.h"
 #include "tools/case_files.h"
 
 namespace {
 
 constexpr int kCell = 40;
 constexpr int kLeft = 30;
-constexpr int kTop = 40;
+constexpr int kTitleLines = 3;
+constexpr int kLine = 20;
+constexpr int kTop = 10 + kTitleLines * kLine + 10;
+constexpr int kBoardBottom = kTop + kDigitCount * kCell;
+constexpr int kLegendTop = kBoardBottom + 40;
 constexpr int kWidth = kLeft + kLetterCount * kCell + 10;
-constexpr int kHeight = kTop + kDigitCount * kCell + 30;
 
 int X(BoardCell cell) { return kLeft + (cell.letter - 1) * kCell; }
 int Y(BoardCell cell) { return kTop + (kDigitCount - cell.digit) * kCell; }
-std::string CentreX(BoardCell cell) { return std::to_string(X(cell) + kCell / 2); }
-std::string CentreY(BoardCell cell) { return std::to_string(Y(cell) + kCell / 2); }
+std::string Number(int value) { return std::to_string(value); }
+std::string CentreX(BoardCell cell) { return Number(X(cell) + kCell / 2); }
+std::string CentreY(BoardCell cell) { return Number(Y(cell) + kCell / 2); }
 
-std::string Escaped(const std::string& text) {
+// The length of the UTF-8 sequence that starts text[i], or 0 when none
+// does; XML 1.0 also has no place for surrogates, U+FFFE and U+FFFF.
+size_t Utf8Length(const std::string& text, size_t i) {
+  const auto byte = [&text](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
+                  : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
+  for (size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    point = point << 6 | (byte(i + k) & 0x3Fu);
+  }
+  const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (point < least[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF) ||
+      point == 0xFFFE || point == 0xFFFF)
+    return 0;
+  return length;
+}
+
+std::string Text(int x, int y, const std::string& text, const std::string& style) {
+  return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" " + style + ">" +
+         XmlText(text) + "</text>\n";
+}
+
+std::string Title(const std::string& text) { return "<title>" + XmlText(text) + "</title>"; }
+
+// The marks, each drawn the same way on the board and in the legend.
+std::string StartMark(int x, int y, const std::string& title) {
+  return "<circle cx=\"" + Number(x + 9) + "\" cy=\"" + Number(y + 31) +
+         "\" r=\"6\" fill=\"#178a2e\">" + Title(title) + "</circle>\n";
+}
+std::string EndMark(int x, int y, const std::string& title) {
+  return "<rect x=\"" + Number(x + 25) + "\" y=\"" + Number(y + 25) +
+         "\" width=\"12\" height=\"12\" fill=\"#8a1778\">" + Title(title) + "</rect>\n";
+}
+std::string StopMark(int x, int y, const std::string& title) {
+  const std::string left = Number(x + 8), right = Number(x + 32);
+  const std::string top = Number(y + 8), bottom = Number(y + 32);
+  return "<path d=\"M" + left + " " + top + " L" + right + " " + bottom + " M" + right +
+         " " + top + " L" + left + " " + bottom +
+         "\" stroke=\"#e07000\" stroke-width=\"4\">" + Title(title) + "</path>\n";
+}
+std::string Segment(int x1, int y1, int x2, int y2, const std::string& style) {
+  return "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
+         "\" y2=\"" + Number(y2) + "\" " + style + "/>\n";
+}
+
+const char kPathStyle[] =
+    "fill=\"none\" stroke=\"#1f6fd0\" stroke-width=\"3\" stroke-linejoin=\"round\"";
+const char kUnreachedStyle[] =
+    "fill=\"none\" stroke=\"#999\" stroke-width=\"2\" stroke-dasharray=\"2 4\"";
+const char kFailingStyle[] = "stroke=\"#d01f1f\" stroke-width=\"5\" stroke-dasharray=\"6 4\"";
+// A white halo keeps a number readable over the path.
+const char kScoreStyle[] =
+    "font-size=\"10\" fill=\"#333\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"";
+
+std::string Polyline(const std::vector<BoardCell>& cells, size_t from, size_t to,
+                     const char* style) {
+  std::string points;
+  for (size_t k = from; k < to; ++k)
+    points += (k > from ? " " : "") + CentreX(cells[k]) + "," + CentreY(cells[k]);
+  return "<polyline " + std::string(style) + " points=\"" + points + "\"/>\n";
+}
+
+std::string LengthOr(bool known, int64_t length, const char* otherwise) {
+  return known ? std::to_string(length) : otherwise;
+}
+
+// Which of the three lengths the check got to.
+std::string LengthsLine(const PathAnalysis& analysis) {
+  const Finding finding = analysis.finding;
+  const bool claimRead = finding != FindingOutputMissing && finding != FindingClaimUnreadable;
+  const bool juryRead = claimRead && finding != FindingAnswerUnreadable;
+  const bool replayed = finding == FindingAccepted || finding == FindingWrongSum ||
+                        finding == FindingBelowJury;
+  return "длина: заявлена " + LengthOr(claimRead, analysis.claimed, "—") + ", настоящая " +
+         LengthOr(replayed, analysis.realLength, "не подсчитана") + ", у жюри " +
+         LengthOr(juryRead, analysis.jury, "—");
+}
+
+struct LegendEntry {
+  std::string mark;  // drawn at the entry's place
+  std::string text;
+};
+
+}  // namespace
+
+std::string XmlText(const std::string& text) {
   std::string out;
-  for (char c : text) {
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const size_t length = Utf8Length(text, i);
+    if (length == 0) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    if (length > 1) {
+      out.append(text, i, length);
+      i += length;
+      continue;
+    }
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
-      default:
-        // XML 1.0 has no place for other control characters.
-        out += static_cast<unsigned char>(c) < 32 && c != '\t' && c != '\n' ? '?' : c;
+      default: out += static_cast<unsigned char>(c) < 32 ? '?' : c;
     }
+    ++i;
   }
   return out;
 }
 
-std::string Text(int x, int y, const std::string& text, const char* style) {
-  return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" " + style +
-         ">" + Escaped(text) + "</text>\n";
-}
+std::string PathPicture(const ExplainedVerdict& explained) {
+  const PathAnalysis& analysis = explained.analysis;
+  const std::vector<BoardCell>& cells = analysis.cells;
+  std::vector<LegendEntry> legend;
+  std::string board;
 
-}  // namespace
-
-std::string PathPicture(const PathAnalysis& analysis, const std::string& caption) {
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                    std::to_string(kWidth) + "\" height=\"" + std::to_string(kHeight) +
-                    "\" viewBox=\"0 0 " + std::to_string(kWidth) + " " +
-                    std::to_string(kHeight) + "\" font-family=\"sans-serif\">\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  svg += Text(kLeft, 24, caption, "font-size=\"16\"");
   for (int32_t letter = 1; letter <= kLetterCount; ++letter) {
     for (int32_t digit = 1; digit <= kDigitCount; ++digit) {
       const BoardCell cell{letter, digit};
-      svg += "<rect x=\"" + std::to_string(X(cell)) + "\" y=\"" + std::to_string(Y(cell)) +
-             "\" width=\"" + std::to_string(kCell) + "\" height=\"" + std::to_string(kCell) +
-             "\" fill=\"none\" stroke=\"#ccc\"/>\n";
+      board += "<rect x=\"" + Number(X(cell)) + "\" y=\"" + Number(Y(cell)) + "\" width=\"" +
+               Number(kCell) + "\" height=\"" + Number(kCell) +
+               "\" fill=\"none\" stroke=\"#ccc\"/>\n";
     }
-    svg += Text(X({letter, 1}) + kCell / 2 - 4, kTop + kDigitCount * kCell + 20,
-                CellName({letter, 1}).substr(0, 1), "font-size=\"14\"");
+    board += Text(X({letter, 1}) + kCell / 2 - 4, kBoardBottom + 20,
+                  CellName({letter, 1}).substr(0, 1), "font-size=\"14\"");
   }
   for (int32_t digit = 1; digit <= kDigitCount; ++digit)
-    svg += Text(10, Y({1, digit}) + kCell / 2 + 5, std::to_string(digit), "font-size=\"14\"");
+    board += Text(10, Y({1, digit}) + kCell / 2 + 5, std::to_string(digit), "font-size=\"14\"");
 
   // The path as far as it was read; the failing step stands apart.
-  const std::vector<BoardCell>& cells = analysis.cells;
   const size_t drawn = analysis.failingStep > 0 ? static_cast<size_t>(analysis.failingStep)
                                                 : cells.size();
   if (drawn >= 2) {
-    svg += "<polyline fill=\"none\" stroke=\"#1f6fd0\" stroke-width=\"3\" "
-           "stroke-linejoin=\"round\" points=\"";
-    for (size_t k = 0; k < drawn; ++k)
-      svg += (k > 0 ? " " : "") + CentreX(cells[k]) + "," + CentreY(cells[k]);
-    svg += "\"/>\n";
+    board += Polyline(cells, 0, drawn, kPathStyle);
+    legend.push_back({Segment(0, 0, 24, 0, kPathStyle),
+                      "путь участника, " + std::to_string(drawn) + " клеток"});
   }
   if (analysis.failingStep > 0) {
     // What the die never reached, faint.
-    svg += "<polyline fill=\"none\" stroke=\"#999\" stroke-width=\"2\" "
-           "stroke-dasharray=\"2 4\" points=\"";
-    for (size_t k = drawn; k < cells.size(); ++k)
-      svg += (k > drawn ? " " : "") + CentreX(cells[k]) + "," + CentreY(cells[k]);
-    svg += "\"/>\n";
-    const BoardCell from = cells[static_cast<size_t>(analysis.failingStep) - 1];
-    const BoardCell to = cells[static_cast<size_t>(analysis.failingStep)];
-    svg += "<line x1=\"" + CentreX(from) + "\" y1=\"" + CentreY(from) + "\" x2=\"" +
-           CentreX(to) + "\" y2=\"" + CentreY(to) +
-           "\" stroke=\"#d01f1f\" stroke-width=\"5\" stroke-dasharray=\"6 4\">"
-           "<title>шаг " + std::to_string(analysis.failingStep) + "</title></line>\n";
+    if (cells.size() - drawn >= 2) {
+      board += Polyline(cells, drawn, cells.size(), kUnreachedStyle);
+      legend.push_back({Segment(0, 0, 24, 0, kUnreachedStyle),
+                        "дальше пути кубик не дошёл"});
+    }
+    const BoardCell from = cells[drawn - 1];
+    const BoardCell to = cells[drawn];
+    board += "<g>" + Title("шаг " + std::to_string(drawn)) +
+             Segment(X(from) + kCell / 2, Y(from) + kCell / 2, X(to) + kCell / 2,
+                     Y(to) + kCell / 2, kFailingStyle) +
+             "</g>\n";
+    legend.push_back({Segment(0, 0, 24, 0, kFailingStyle),
+                      "шаг " + std::to_string(drawn) + " (" + CellName(from) + " → " +
+                          CellName(to) + "), которым кубик не ходит"});
   }
 
-  const bool testRead = analysis.inputRead;
-  const BoardCell start = testRead ? analysis.test.start : cells.empty() ? BoardCell{} : cells.front();
-  const BoardCell end = testRead ? analysis.test.end : cells.empty() ? BoardCell{} : cells.back();
-  if (testRead || !cells.empty()) {
-    svg += "<circle cx=\"" + CentreX(start) + "\" cy=\"" + CentreY(start) +
-           "\" r=\"12\" fill=\"none\" stroke=\"#178a2e\" stroke-width=\"3\"><title>начало " +
-           CellName(start) + "</title></circle>\n";
-    svg += "<rect x=\"" + std::to_string(X(end) + 6) + "\" y=\"" + std::to_string(Y(end) + 6) +
-           "\" width=\"28\" height=\"28\" fill=\"none\" stroke=\"#8a1778\" "
-           "stroke-width=\"3\"><title>конец " + CellName(end) + "</title></rect>\n";
+  // The marks sit in the cells' lower corners; the numbers are at the top.
+  if (explained.testRead) {
+    const BoardCell start = explained.test.start;
+    const BoardCell end = explained.test.end;
+    board += StartMark(X(start), Y(start), "начало теста " + CellName(start));
+    board += EndMark(X(end), Y(end), "конец теста " + CellName(end));
+    legend.push_back({StartMark(-9, -31, ""), "начало теста, " + CellName(start)});
+    legend.push_back({EndMark(-31, -31, ""), "конец теста, " + CellName(end)});
+  }
+  if (explained.stoppedAtCell) {
+    const std::string why = "клетка " + std::to_string(kMaxPathCells + 1) + ", " +
+                            CellName(explained.stopCell) +
+                            ": на ней проверка остановилась, путь длиннее " +
+                            std::to_string(kMaxPathCells) + " клеток";
+    board += StopMark(X(explained.stopCell), Y(explained.stopCell), why);
+    legend.push_back({StopMark(-20, -20, ""), why});
   }
 
   // The numbers scored on each cell, in the order of the visits.
@@ -111,9 +212,30 @@ std::string PathPicture(const PathAnalysis& analysis, const std::string& caption
     for (int32_t number : numbers) all += (all.empty() ? "" : " ") + std::to_string(number);
     std::string shown = std::to_string(numbers.front());
     if (numbers.size() > 1) shown += " …";
-    svg += "<g><title>" + CellName(cell) + ": " + Escaped(all) + "</title>" +
-           Text(X(cell) + 3, Y(cell) + 12, shown, "font-size=\"10\" fill=\"#333\"") +
-           "</g>\n";
+    board += "<g>" + Title(CellName(cell) + ": " + all) +
+             Text(X(cell) + 3, Y(cell) + 12, shown, kScoreStyle) + "</g>\n";
+  }
+  if (!scored.empty())
+    legend.push_back({Text(-2, 4, "12 …", kScoreStyle),
+                      "числа, засчитанные в клетке по порядку (все — в подсказке)"});
+
+  const int height = kLegendTop + static_cast<int>(legend.size()) * kLine + 10;
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                    Number(kWidth) + "\" height=\"" + Number(height) + "\" viewBox=\"0 0 " +
+                    Number(kWidth) + " " + Number(height) + "\" font-family=\"sans-serif\">\n";
+  svg += "<title>" + XmlText(explained.report) + "</title>\n";
+  svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  svg += Text(kLeft, 10 + 16, explained.report, "font-size=\"16\" font-weight=\"bold\"");
+  svg += Text(kLeft, 10 + kLine + 16, LengthsLine(analysis), "font-size=\"14\"");
+  svg += Text(kLeft, 10 + 2 * kLine + 16, "почему: " + OneLineReason(explained),
+              "font-size=\"14\"");
+  svg += board;
+  for (size_t k = 0; k < legend.size(); ++k) {
+    const int y = kLegendTop + static_cast<int>(k) * kLine;
+    svg += "<g transform=\"translate(" + Number(kLeft + 10) + " " + Number(y) + ")\">" +
+           legend[k].mark + "</g>\n";
+    svg += Text(kLeft + 44, y + 5, legend[k].text, "font-size=\"13\"");
   }
   svg += "</svg>\n";
   return svg;

@@ -3,11 +3,18 @@
 
 #include <string>
 
-#include "tools/path_analysis.h"
+#include "tools/verdict_report.h"
 
-// The board as an SVG picture that a browser opens as it is: the path drawn
-// over it, the test's start and end marked, the failing step in red, and in
-// each cell the numbers the die scored there. caption is UTF-8.
-std::string PathPicture(const PathAnalysis& analysis, const std::string& caption);
+// The board as an SVG picture that a browser opens as it is: a title with
+// the verdict, the three lengths and the reason; the path drawn over the
+// board, the test's start and end marked, the failing step in red, and in
+// each cell the numbers the die scored there; and a legend for every mark
+// drawn. Every text in it is escaped and valid UTF-8, whatever the files
+// held.
+std::string PathPicture(const ExplainedVerdict& explained);
+
+// text as XML character data: markup characters escaped, control bytes and
+// bytes that are no UTF-8 as '?'.
+std::string XmlText(const std::string& text);
 
 #endif  // TOOLS_PATH_PICTURE_H_

@@ -1,0 +1,209 @@
+// diepath-judge as the jury runs it: the package's own submissions, judged
+// as the Kattis output validator judges them, and solutions that try to
+// break the judge.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_support/child_process.h"
+#include "test_support/scratch_directory.h"
+#include "util/whole_file.h"
+
+namespace {
+
+const std::string kJudged = JUDGED_SOLUTIONS;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The table's verdict for each test, by its name.
+std::map<std::string, std::string> Verdicts(const std::string& table) {
+  std::map<std::string, std::string> verdicts;
+  std::istringstream lines(table);
+  std::string line;
+  std::getline(lines, line);  // the heading
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string test, verdict;
+    words >> test >> verdict;
+    if (test != "итого") verdicts[test] = verdict;
+  }
+  return verdicts;
+}
+
+std::string Contents(const std::string& path) {
+  std::string contents;
+  EXPECT_TRUE(ReadWholeFile(path.c_str(), &contents)) << path;
+  return contents;
+}
+
+class JudgeCommandsTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(scratch_.path().empty()); }
+
+  // The package's secret data: gen's set of 30 for seed 1.
+  std::string PackageTests() {
+    const std::string tests = scratch_.File("tests");
+    ChildOutcome made = RunCommand({GEN_PROGRAM, "--count", "30", "--seed", "1", tests});
+    EXPECT_EQ(made.exitStatus, 0) << made.standardError;
+    return tests;
+  }
+
+  // What the Kattis validator says of the solution's output on the test.
+  std::string KattisVerdict(const std::string& solution, const std::string& stem) {
+    ChildRequest run;
+    run.arguments = {solution};
+    run.inputFile = stem + ".in";
+    const ChildOutcome solved = RunChild(run);
+    const std::string output = scratch_.File("output");
+    EXPECT_TRUE(WriteWholeFile(output.c_str(), solved.standardOutput));
+    const std::string feedback = scratch_.File("feedback");
+    std::filesystem::create_directories(feedback);
+    ChildRequest judge;
+    judge.arguments = {KATTIS_PROGRAM, stem + ".in", stem + ".ans", feedback + "/"};
+    judge.inputFile = output;
+    const ChildOutcome judged = RunChild(judge);
+    return judged.exitStatus == 42 ? "accepted"
+           : judged.exitStatus == 43 ? "rejected" : "judge error";
+  }
+
+  ScratchDirectory scratch_;
+};
+
+TEST_F(JudgeCommandsTest, SubmissionsFailWhereTheKattisValidatorRejectsThem) {
+  const std::string tests = PackageTests();
+  for (const char* name : {"diepath", "no_negative_loops", "orientation_ignored"}) {
+    SCOPED_TRACE(name);
+    const std::string solution = kJudged + "/" + name;
+    const ChildOutcome run = RunCommand({JUDGE_PROGRAM, "run", "--tests", tests, "--", solution});
+    EXPECT_EQ(run.standardError, "");
+    const std::map<std::string, std::string> verdicts = Verdicts(run.standardOutput);
+    ASSERT_EQ(verdicts.size(), 30u) << run.standardOutput;
+    int rejected = 0;
+    for (const auto& [test, verdict] : verdicts) {
+      SCOPED_TRACE(test);
+      const std::string kattis = KattisVerdict(solution, tests + "/" + test);
+      EXPECT_EQ(verdict == "ok" ? "accepted" : "rejected", kattis) << verdict;
+      rejected += verdict != "ok";
+    }
+    EXPECT_EQ(run.exitStatus, rejected == 0 ? 0 : 1);
+    EXPECT_EQ(rejected == 0, std::string(name) == "diepath") << run.standardOutput;
+    EXPECT_TRUE(Contains(run.standardOutput, rejected == 0 ? "; все приняты\n"
+                                                           : "; приняты не все\n"));
+  }
+}
+
+TEST_F(JudgeCommandsTest, StressFindsAndShrinksAFailingTestOfEachWrongSubmission) {
+  for (const char* name : {"no_negative_loops", "orientation_ignored"}) {
+    SCOPED_TRACE(name);
+    const std::string folder = scratch_.File(std::string("failing-") + name);
+    const ChildOutcome run = RunCommand({JUDGE_PROGRAM, "stress", "--count", "200", "--seed",
+                                         "1", "--into", folder, "--", kJudged + "/" + name});
+    EXPECT_EQ(run.exitStatus, 1) << run.standardOutput << run.standardError;
+    EXPECT_TRUE(Contains(run.standardOutput, "уменьшен за ")) << run.standardOutput;
+    EXPECT_FALSE(Contains(run.standardOutput, "уменьшен за 0 шагов")) << run.standardOutput;
+    for (const char* file : {"input.txt", "output.txt", "answer.txt", "explain.txt", "path.svg"})
+      EXPECT_TRUE(std::filesystem::exists(folder + "/" + file)) << file;
+    const std::string report = Contents(folder + "/explain.txt");
+    EXPECT_TRUE(Contains(report, "решение: WA — ")) << report;
+    EXPECT_TRUE(Contains(report, "\nкод выхода: 1\n")) << report;
+  }
+  const ChildOutcome accepted = RunCommand(
+      {JUDGE_PROGRAM, "stress", "--count", "40", "--", kJudged + "/diepath"});
+  EXPECT_EQ(accepted.exitStatus, 0) << accepted.standardOutput;
+  EXPECT_EQ(accepted.standardOutput, "40 случайных тестов: ok 40; все приняты\n");
+}
+
+bool Gone(int pid) {
+  // The kill is sent before judge returns; the process may take a moment
+  // to die, never long.
+  for (int k = 0; k < 500; ++k) {
+    if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST_F(JudgeCommandsTest, HostileSolutionsGetTheirVerdictAndLeaveNothingRunning) {
+  const std::string tests = scratch_.File("one");
+  std::filesystem::create_directories(tests);
+  ASSERT_TRUE(WriteWholeFile((tests + "/01.in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
+  ASSERT_TRUE(WriteWholeFile((tests + "/01.ans").c_str(), "120\n"));
+  const std::string pidFile = scratch_.File("pid");
+  struct Case {
+    std::vector<std::string> behaviour;
+    const char* verdict;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"forks", pidFile}, "WA", "после длины нет ни одной клетки"},
+      {{"ignores-term"}, "TLE", "шло дольше 1000 мс по часам"},
+      {{"closes-streams"}, "PE", "файл кончился, числа нет"},
+      {{"writes-gigabytes"}, "OLE", "вывод больше предела 1 МиБ"},
+      {{"sleeps"}, "TLE", "шло дольше 1000 мс по часам"},
+      {{"reads-forever"}, "TLE", ""},
+      {{"eats-memory"}, "MLE", "память больше предела 64 МиБ"},
+      {{"crashes"}, "RE", "убито: сигнал 11"},
+      {{"fails"}, "RE", "код выхода 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.behaviour[0]);
+    std::vector<std::string> command = {JUDGE_PROGRAM, "run", "--tests", tests,
+                                        "--time-limit", "300", "--wall-limit", "1000",
+                                        "--memory-limit", "64", "--output-limit", "1",
+                                        "--", kJudged + "/hostile_solution"};
+    command.insert(command.end(), c.behaviour.begin(), c.behaviour.end());
+    const ChildOutcome run = RunCommand(command);
+    EXPECT_EQ(run.end, ChildExited);
+    EXPECT_EQ(run.exitStatus, 1) << run.standardError;
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(Verdicts(run.standardOutput)["01"], c.verdict) << run.standardOutput;
+    EXPECT_TRUE(Contains(run.standardOutput, c.reason)) << run.standardOutput;
+    EXPECT_TRUE(Contains(run.standardOutput, "итого 1 тестов: " + std::string(c.verdict) + " 1"))
+        << run.standardOutput;
+  }
+  const std::string pid = Contents(pidFile);
+  ASSERT_FALSE(pid.empty());
+  EXPECT_TRUE(Gone(std::stoi(pid))) << "the forked child still runs: " << pid;
+
+  const ChildOutcome missing = RunCommand(
+      {JUDGE_PROGRAM, "run", "--tests", tests, "--", scratch_.File("no-such-solution")});
+  EXPECT_EQ(missing.exitStatus, 2);
+  EXPECT_TRUE(Contains(missing.standardError, "решение не запустилось: ")) << missing.standardError;
+}
+
+TEST_F(JudgeCommandsTest, ACommandLineWithoutASolutionIsRefused) {
+  struct Refusal {
+    std::vector<std::string> arguments;
+    const char* complaint;
+  };
+  const Refusal cases[] = {
+      {{JUDGE_PROGRAM}, "нужна команда: run или stress"},
+      {{JUDGE_PROGRAM, "stress", "--count", "5"}, "нет решения: его команда идёт после --"},
+      {{JUDGE_PROGRAM, "run", "--", "true"}, "нужен --tests КАТАЛОГ"},
+      {{JUDGE_PROGRAM, "run", "--tests", scratch_.path(), "x", "--", "true"}, "лишний аргумент «x»"},
+      {{JUDGE_PROGRAM, "stress", "--min-face", "3", "--max-face", "2", "--", "true"},
+       "--min-face 3 больше --max-face 2"},
+      {{JUDGE_PROGRAM, "run", "--tests", scratch_.path(), "--", "true"},
+       "в каталоге нет ни одного теста NN.in"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.complaint);
+    const ChildOutcome run = RunCommand(c.arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,481 @@
+// judge run --tests DIRECTORY [LIMITS] -- SOLUTION [ARGUMENT...]
+// judge stress [--count N] [--seed S] [BOARD] [--into DIRECTORY] [LIMITS]
+//     -- SOLUTION [ARGUMENT...]
+// A solution run as a judging system runs it, under limits, on a test set or
+// on random tests until one fails, each output judged by the checker itself.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/reading_rules.h"
+#include "tools/case_files.h"
+#include "tools/case_generator.h"
+#include "tools/command_line.h"
+#include "tools/die_solver.h"
+#include "tools/failing_test_shrinker.h"
+#include "tools/jury_message.h"
+#include "tools/path_picture.h"
+#include "tools/progress.h"
+#include "tools/solution_judgement.h"
+#include "tools/solution_process.h"
+#include "util/whole_file.h"
+
+namespace {
+
+constexpr int kStatusNotAccepted = 1;
+constexpr int64_t kMostStressTests = 1000000;
+// Enough for every wrong solution of the package, and a bound on the time a
+// slow one takes.
+constexpr int32_t kShrinkAttempts = 300;
+
+const char kTool[] = "diepath-judge";
+
+const char kPurpose[] =
+    "Решение, запущенное как в проверяющей системе: в своём пустом каталоге, со\n"
+    "стандартным вводом из теста, в пределах времени, памяти и вывода; вывод\n"
+    "судит сама проверка.\n"
+    "  run     — каждый NN.in каталога --tests, с ответом NN.ans рядом; код выхода\n"
+    "            0, только если все тесты приняты\n"
+    "  stress  — случайные тесты, как их пишет gen, до первого непринятого: он\n"
+    "            уменьшается и записывается в каталог; код выхода 1, если найден";
+
+struct Limits {
+  int64_t cpu = 2000;
+  int64_t wall = 0;  // 0: from the CPU limit
+  int64_t memory = 256;
+  int64_t output = 64;
+
+  SolutionLimits InBytes() const {
+    SolutionLimits limits;
+    limits.cpuMilliseconds = cpu;
+    limits.wallMilliseconds = wall != 0 ? wall : 2 * cpu + 1000;
+    limits.memoryBytes = memory << 20;
+    limits.outputBytes = output << 20;
+    return limits;
+  }
+};
+
+std::vector<ToolOption> LimitOptions(Limits* limits) {
+  return {
+      {"--time-limit", "MS", "время процессора на тест, мс (по умолчанию 2000)", 1, 600000,
+       &limits->cpu},
+      {"--wall-limit", "MS", "время по часам на тест, мс (по умолчанию 2×ЦП + 1000)", 1,
+       1200000, &limits->wall},
+      {"--memory-limit", "MIB", "резидентная память, МиБ (по умолчанию 256)", 1, 65536,
+       &limits->memory},
+      {"--output-limit", "MIB", "стандартный вывод, МиБ (по умолчанию 64)", 1, 4096,
+       &limits->output},
+  };
+}
+
+// A folder of the tool's own, for the solution's working directory and the
+// tests it reads; removed with all in it at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                          "/diepath-judge-XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+  // A new, empty working folder for one run; what the last run left in its
+  // own is removed first.
+  std::string FreshWorkingFolder() {
+    std::error_code ignored;
+    if (!working_.empty()) std::filesystem::remove_all(working_, ignored);
+    working_ = path_ + "/run-" + std::to_string(++runs_);
+    std::filesystem::create_directory(working_, ignored);
+    return working_;
+  }
+
+ private:
+  std::string path_;
+  std::string working_;
+  int64_t runs_ = 0;
+};
+
+struct TestRun {
+  SolutionRun run;
+  Judgement judgement;
+};
+
+// The solution on one test; inputName and answerName are what the checker
+// is told, the input is read from inputFile.
+TestRun RunOnTest(const std::vector<std::string>& command, const SolutionLimits& limits,
+                  ScratchFolder& scratch, const std::string& inputFile,
+                  const std::string& inputName, const std::string& outputName,
+                  const std::string& answerName, std::optional<std::string> answer) {
+  SolutionRequest request;
+  request.command = command;
+  request.inputFile = inputFile;
+  request.workingDirectory = scratch.FreshWorkingFolder();
+  request.limits = limits;
+  TestRun result;
+  result.run = RunSolution(request);
+  CheckFiles files;
+  files.names[0] = inputName;
+  files.names[1] = outputName;
+  files.names[2] = answerName;
+  std::string input;
+  if (ReadWholeFile(inputFile.c_str(), &input)) files.contents[0] = std::move(input);
+  files.contents[2] = std::move(answer);
+  result.judgement = JudgeSolutionRun(result.run, limits, std::move(files));
+  return result;
+}
+
+std::string Padded(std::string text, size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+std::string RightAligned(const std::string& text, size_t width) {
+  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+// "ok 28, WA 2": the verdicts met so far, in the table's order.
+std::string VerdictCounts(const int64_t (&counts)[kSolutionVerdictCount]) {
+  std::string text;
+  for (int v = 0; v < kSolutionVerdictCount; ++v) {
+    if (counts[v] == 0) continue;
+    text += (text.empty() ? "" : ", ") + std::string(VerdictName(static_cast<SolutionVerdict>(v))) +
+            " " + std::to_string(counts[v]);
+  }
+  return text;
+}
+
+void Print(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+bool NotStarted(const TestRun& test, const std::string& tool) {
+  if (test.run.end != SolutionNotStarted) return false;
+  Complain(tool.c_str(), "решение не запустилось: " + test.run.startFailure);
+  return true;
+}
+
+int RunOnTests(const std::string& tool, const char* directory,
+               const std::vector<std::string>& command, const SolutionLimits& limits) {
+  std::vector<std::string> stems;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0 &&
+        entry.is_regular_file(error))
+      stems.push_back(name.substr(0, name.size() - 3));
+  }
+  if (error) {
+    Complain(tool.c_str(), std::string(directory) + ": не удалось прочитать каталог (" +
+                               error.message() + ")");
+    return kStatusUsage;
+  }
+  if (stems.empty()) {
+    Complain(tool.c_str(), std::string(directory) + ": в каталоге нет ни одного теста NN.in");
+    return kStatusUsage;
+  }
+  std::sort(stems.begin(), stems.end());
+  ScratchFolder scratch;
+  if (scratch.path().empty()) {
+    Complain(tool.c_str(), "не удалось создать временный каталог" + SystemReason());
+    return kStatusUsage;
+  }
+
+  size_t width = 4;
+  for (const std::string& stem : stems) width = std::max(width, stem.size());
+  Print(Padded("тест", width) + "  вердикт  ЦП, мс  часы, мс  память, КиБ  почему\n");
+  int64_t counts[kSolutionVerdictCount] = {};
+  Progress progress(tool.c_str(), static_cast<int64_t>(stems.size()));
+  for (size_t k = 0; k < stems.size(); ++k) {
+    const std::string stem = (std::filesystem::path(directory) / stems[k]).string();
+    std::optional<std::string> answer;
+    std::string bytes;
+    if (ReadWholeFile((stem + ".ans").c_str(), &bytes)) answer = std::move(bytes);
+    const TestRun test = RunOnTest(command, limits, scratch, stem + ".in", stem + ".in",
+                                   stem + ".out", stem + ".ans", std::move(answer));
+    if (NotStarted(test, tool)) return kStatusUsage;
+    ++counts[test.judgement.verdict];
+    progress.Finish();
+    Print(Padded(stems[k], width) + "  " + Padded(VerdictName(test.judgement.verdict), 7) +
+          "  " + RightAligned(std::to_string(test.run.cpuMilliseconds), 6) + "  " +
+          RightAligned(std::to_string(test.run.wallMilliseconds), 8) + "  " +
+          RightAligned(std::to_string(test.run.peakMemoryBytes >> 10), 11) + "  " +
+          test.judgement.reason + "\n");
+    progress.Show(static_cast<int64_t>(k + 1), VerdictCounts(counts));
+  }
+  progress.Finish();
+  const bool allAccepted = counts[VerdictOk] == static_cast<int64_t>(stems.size());
+  Print("итого " + std::to_string(stems.size()) + " тестов: " + VerdictCounts(counts) +
+        (allAccepted ? "; все приняты\n" : "; приняты не все\n"));
+  return allAccepted ? 0 : kStatusNotAccepted;
+}
+
+struct StressSettings {
+  int64_t count = 200;
+  int64_t seed = 1;
+  // Given any of the four, tests are drawn as gen draws one test, from seed,
+  // seed + 1, ...; else as gen --count draws a set.
+  bool boardGiven = false;
+  GeneratorSettings board;
+  const char* into = nullptr;
+};
+
+// gen's command that writes the same test.
+std::string GenCommand(const StressSettings& settings, int64_t index) {
+  if (!settings.boardGiven)
+    return "diepath-gen --count " + std::to_string(settings.count) + " --seed " +
+           std::to_string(settings.seed) + " КАТАЛОГ, тест " + std::to_string(index);
+  const GeneratorSettings& board = settings.board;
+  return "diepath-gen --seed " + std::to_string(settings.seed + index - 1) + " --letters " +
+         std::to_string(board.area.letterCount) + " --digits " +
+         std::to_string(board.area.digitCount) + " --min-face " +
+         std::to_string(board.lowestFace) + " --max-face " + std::to_string(board.highestFace) +
+         " ВХОД ОТВЕТ";
+}
+
+bool DrawStressTest(const StressSettings& settings, int64_t index, DieCase* test,
+                    DiePath* solution) {
+  if (!settings.boardGiven)
+    return GenerateSetCase(static_cast<uint64_t>(settings.seed), static_cast<int32_t>(index),
+                           test, solution);
+  GeneratorSettings board = settings.board;
+  board.seed = static_cast<uint64_t>(settings.seed + index - 1);
+  return GenerateCase(board, test, solution) == GenerateMade;
+}
+
+// A folder name of its own in the current one: stress-SEED-INDEX, or with a
+// number after it when that is taken.
+std::string FreshFolderName(int64_t seed, int64_t index) {
+  const std::string base = "stress-" + std::to_string(seed) + "-" + std::to_string(index);
+  std::error_code error;
+  std::string name = base;
+  for (int k = 2; std::filesystem::exists(name, error); ++k)
+    name = base + "-" + std::to_string(k);
+  return name;
+}
+
+struct FailingTest {
+  DieCase test;
+  DiePath solution;
+  TestRun result;
+};
+
+// The solution on a drawn test, judged against the solver's length.
+TestRun RunOnDrawnTest(const std::vector<std::string>& command, const SolutionLimits& limits,
+                       ScratchFolder& scratch, const DieCase& test, const DiePath& solution) {
+  const std::string inputFile = scratch.path() + "/test.in";
+  if (!WriteWholeFile(inputFile.c_str(), FormatCaseInput(test))) {
+    TestRun failed;
+    failed.run.startFailure = inputFile + ": не удалось записать тест";
+    return failed;
+  }
+  return RunOnTest(command, limits, scratch, inputFile, "input.txt", "output.txt",
+                   "answer.txt", FormatAnswer(solution.length));
+}
+
+int WriteFailingTest(const std::string& tool, const std::string& folder,
+                     const FailingTest& failing) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder)) {
+    Complain(tool.c_str(), folder + ": не удалось создать каталог" +
+                               (error ? " (" + error.message() + ")" : std::string()));
+    return kStatusUsage;
+  }
+  const Judgement& judgement = failing.result.judgement;
+  CheckFiles files;
+  files.names[0] = "input.txt";
+  files.names[1] = "output.txt";
+  files.names[2] = "answer.txt";
+  files.contents[0] = FormatCaseInput(failing.test);
+  files.contents[1] = failing.result.run.output;
+  files.contents[2] = FormatAnswer(failing.solution.length);
+  // The checker's word on whatever it printed, even after a crash.
+  const ExplainedVerdict explained = judgement.checked ? judgement.explained : ExplainVerdict(files);
+  const std::string report = "решение: " + std::string(VerdictName(judgement.verdict)) + " — " +
+                             judgement.reason + "\n" + ExplanationText(explained, true);
+  const std::pair<const char*, std::string> written[] = {
+      {"input.txt", *files.contents[0]},
+      {"output.txt", *files.contents[1]},
+      {"answer.txt", *files.contents[2]},
+      {"explain.txt", report},
+      {"path.svg", PathPicture(explained)},
+  };
+  for (const auto& [name, contents] : written) {
+    const std::string path = (std::filesystem::path(folder) / name).string();
+    errno = 0;
+    if (!WriteWholeFile(path.c_str(), contents)) {
+      Complain(tool.c_str(), path + ": не удалось записать файл" + SystemReason());
+      return kStatusUsage;
+    }
+  }
+  return 0;
+}
+
+std::string Described(const DieCase& test) {
+  std::string input = FormatCaseInput(test);
+  std::replace(input.begin(), input.end(), '\n', ' ');
+  input.pop_back();
+  return input;
+}
+
+int Stress(const std::string& tool, const StressSettings& settings,
+           const std::vector<std::string>& command, const SolutionLimits& limits) {
+  ScratchFolder scratch;
+  if (scratch.path().empty()) {
+    Complain(tool.c_str(), "не удалось создать временный каталог" + SystemReason());
+    return kStatusUsage;
+  }
+  int64_t counts[kSolutionVerdictCount] = {};
+  Progress progress(tool.c_str(), settings.count);
+  for (int64_t index = 1; index <= settings.count; ++index) {
+    FailingTest failing;
+    if (!DrawStressTest(settings, index, &failing.test, &failing.solution)) {
+      progress.Finish();
+      Complain(tool.c_str(), "тест " + std::to_string(index) +
+                                 ": ни одна попытка не дала читаемой длины; сузьте пределы "
+                                 "граней --min-face и --max-face");
+      return kStatusUsage;
+    }
+    failing.result = RunOnDrawnTest(command, limits, scratch, failing.test, failing.solution);
+    if (NotStarted(failing.result, tool)) return kStatusUsage;
+    const SolutionVerdict verdict = failing.result.judgement.verdict;
+    ++counts[verdict];
+    progress.Show(index, VerdictCounts(counts));
+    if (verdict == VerdictOk) continue;
+
+    progress.Finish();
+    const DieCase drawn = failing.test;
+    const std::string drawnVerdict = std::string(VerdictName(verdict)) + " — " +
+                                     failing.result.judgement.reason;
+    // Kept only while the verdict stays the same, so the small test shows
+    // the same fault.
+    auto stillFails = [&](const DieCase& candidate) {
+      FailingTest attempt;
+      attempt.test = candidate;
+      if (SolveDiePath(candidate, &attempt.solution) != SolveFound ||
+          !FitsInteger(attempt.solution.length))
+        return false;
+      attempt.result = RunOnDrawnTest(command, limits, scratch, candidate, attempt.solution);
+      if (attempt.result.judgement.verdict != verdict) return false;
+      failing = std::move(attempt);
+      return true;
+    };
+    const ShrunkTest shrunk = ShrinkFailingTest(drawn, stillFails, kShrinkAttempts);
+    const std::string folder =
+        settings.into != nullptr ? settings.into : FreshFolderName(settings.seed, index);
+    const int written = WriteFailingTest(tool, folder, failing);
+    if (written != 0) return written;
+    Print("тест " + std::to_string(index) + " из " + std::to_string(settings.count) + " (" +
+          GenCommand(settings, index) + "): " + Described(drawn) + "\n" +
+          "  " + drawnVerdict + "\n" +
+          "уменьшен за " + std::to_string(shrunk.steps) + " шагов (" +
+          std::to_string(shrunk.attempts) + " попыток): " + Described(failing.test) + "\n" +
+          "  " + VerdictName(failing.result.judgement.verdict) + " — " +
+          failing.result.judgement.reason + "\n" + "записан в " + folder +
+          ": input.txt output.txt answer.txt explain.txt path.svg\n");
+    return kStatusNotAccepted;
+  }
+  progress.Finish();
+  Print(std::to_string(settings.count) + " случайных тестов: " + VerdictCounts(counts) +
+        "; все приняты\n");
+  return 0;
+}
+
+int Usage() {
+  Complain(kTool,
+           "нужна команда: run или stress, а после -- — решение\n"
+           "(справка: diepath-judge run --help, diepath-judge stress --help)");
+  return kStatusUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
+    const ToolSyntax syntax = {kTool, "run|stress ... -- РЕШЕНИЕ [АРГУМЕНТ...]", kPurpose, 0, 0};
+    ParsedCommandLine parsed = ParseCommandLine(syntax, {}, 2, argv);
+    int status = 0;
+    ProceedWith(syntax, parsed, &status);
+    return status;
+  }
+  if (argc < 2) return Usage();
+  const std::string mode = argv[1];
+  if (mode != "run" && mode != "stress") return Usage();
+  const std::string tool = std::string(kTool) + " " + mode;
+
+  // The solution's command is all after "--", untouched by the options.
+  int dash = 2;
+  while (dash < argc && std::strcmp(argv[dash], "--") != 0) ++dash;
+  std::vector<std::string> command(argv + std::min(dash + 1, argc), argv + argc);
+
+  Limits limits;
+  std::vector<ToolOption> options = LimitOptions(&limits);
+  const char* tests = nullptr;
+  StressSettings stress;
+  int64_t letters = kLetterCount, digits = kDigitCount, lowestFace = 1, highestFace = 100;
+  bool boardGiven[4] = {};
+  if (mode == "run") {
+    options.insert(options.begin(), {"--tests", "DIR", "каталог тестов NN.in и ответов NN.ans",
+                                     0, 0, nullptr, &tests});
+  } else {
+    const std::vector<ToolOption> stressOptions = {
+        {"--count", "N", "сколько случайных тестов (по умолчанию 200)", 1, kMostStressTests,
+         &stress.count},
+        {"--seed", "S", "зерно, как у gen (по умолчанию 1)", 0, INT64_MAX / 2, &stress.seed},
+        {"--letters", "N", "как у gen: начало и конец среди первых N букв", 1, kLetterCount,
+         &letters, nullptr, &boardGiven[0]},
+        {"--digits", "M", "как у gen: начало и конец среди первых M цифр", 1, kDigitCount,
+         &digits, nullptr, &boardGiven[1]},
+        {"--min-face", "A", "как у gen: наименьшее число на грани", kIntegerLowest,
+         kIntegerHighest, &lowestFace, nullptr, &boardGiven[2]},
+        {"--max-face", "B", "как у gen: наибольшее число на грани", kIntegerLowest,
+         kIntegerHighest, &highestFace, nullptr, &boardGiven[3]},
+        {"--into", "DIR", "куда записать непринятый тест (по умолчанию stress-S-N)", 0, 0,
+         nullptr, &stress.into},
+    };
+    options.insert(options.begin(), stressOptions.begin(), stressOptions.end());
+  }
+  const std::string purpose = std::string(kPurpose);
+  const ToolSyntax syntax = {tool.c_str(), "[параметры] -- РЕШЕНИЕ [АРГУМЕНТ...]",
+                             purpose.c_str(), 0, 0};
+  // argv[1], the mode, stands where a tool's own name would.
+  ParsedCommandLine parsed = ParseCommandLine(syntax, options, dash - 1, argv + 1);
+  int status = 0;
+  if (!ProceedWith(syntax, parsed, &status)) return status;
+  if (command.empty()) {
+    Complain(tool.c_str(), "нет решения: его команда идёт после --");
+    return kStatusUsage;
+  }
+  const SolutionLimits solutionLimits = limits.InBytes();
+  if (mode == "run") {
+    if (tests == nullptr) {
+      Complain(tool.c_str(), "нужен --tests КАТАЛОГ");
+      return kStatusUsage;
+    }
+    return RunOnTests(tool, tests, command, solutionLimits);
+  }
+  stress.boardGiven = boardGiven[0] || boardGiven[1] || boardGiven[2] || boardGiven[3];
+  stress.board.area = PlacementArea{static_cast<int32_t>(letters), static_cast<int32_t>(digits)};
+  stress.board.lowestFace = static_cast<int32_t>(lowestFace);
+  stress.board.highestFace = static_cast<int32_t>(highestFace);
+  if (lowestFace > highestFace) {
+    Complain(tool.c_str(), "--min-face " + std::to_string(lowestFace) + " больше --max-face " +
+                               std::to_string(highestFace));
+    return kStatusUsage;
+  }
+  return Stress(tool, stress, command, solutionLimits);
+}

@@ -1,0 +1,35 @@
+#ifndef TOOLS_VERDICT_REPORT_H_
+#define TOOLS_VERDICT_REPORT_H_
+
+#include <string>
+#include <vector>
+
+#include "tools/checker_in_process.h"
+#include "tools/path_analysis.h"
+
+// The checker's verdict on three files and why, as explain tells it: run in
+// this process, retraced, and the reasons given only where the retrace
+// agrees with the checker.
+struct ExplainedVerdict {
+  CheckerVerdict verdict;
+  PathAnalysis analysis;
+  std::string report;  // the checker's report line, in UTF-8
+  std::vector<std::string> reasons;  // a line each, in UTF-8
+  // The test's start and end, read for the picture whatever ended the
+  // check; and the cell the check stopped at when the path was too long.
+  bool testRead = false;
+  DieCase test;
+  bool stoppedAtCell = false;
+  BoardCell stopCell;
+};
+
+ExplainedVerdict ExplainVerdict(const CheckFiles& files);
+
+// The first reason: what a table of verdicts shows.
+const std::string& OneLineReason(const ExplainedVerdict& explained);
+
+// explain's report: the checker's line, its exit status, the reasons, and
+// with trace the die at every cell.
+std::string ExplanationText(const ExplainedVerdict& explained, bool trace);
+
+#endif  // TOOLS_VERDICT_REPORT_H_
