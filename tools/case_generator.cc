@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "die_path/die_tables.h"
 #include "framework/reading_rules.h"
 #include "tools/die_solver.h"
 #include "tools/seeded_random.h"
@@ -45,8 +46,37 @@ void DrawFaces(SeededRandom& random, DieCase* test, int32_t low, int32_t high) {
   for (int32_t& number : test->faceNumbers) number = Draw(random, low, high);
 }
 
+// The face that scores on the second cell of a path from start to end, its
+// neighbour: the one the first roll brings down.
+int32_t FaceRolledOnto(BoardCell start, BoardCell end) {
+  for (int32_t d = 1; d <= kDirectionCount; ++d)
+    if (end.letter - start.letter == letterStep[d] && end.digit - start.digit == digitStep[d])
+      return dieTables.ScoredFace(dieTables.transitions[d][kStartOrientation]);
+  return 0;
+}
+
+// An optimum of exactly -32768. Every path scores face 5 on its start cell;
+// set far above the rest, it scores nowhere else, so the optimum is face 5
+// and the best continuation, and face 5 can be set to make their sum the
+// edge itself. The continuation's faces, two opposite ones -36..-35 and the
+// rest -34..-33, keep it near -34000 over 998 cells.
+bool DrawLowestEdge(SeededRandom& random, DieCase* test, DiePath* solution) {
+  const int32_t* low = kOppositeFaces[random.Between(0, 1) == 0 ? 0 : 2];
+  DrawFaces(random, test, -34, -33);
+  test->faceNumbers[low[0] - 1] = Draw(random, -36, -35);
+  test->faceNumbers[low[1] - 1] = Draw(random, -36, -35);
+  test->faceNumbers[4] = kIntegerHighest;
+  if (SolveDiePath(*test, solution) != SolveFound) return false;
+  const int64_t continuation = solution->length - kIntegerHighest;
+  const int64_t face = kIntegerLowest - continuation;
+  if (!FitsInteger(face)) return false;
+  test->faceNumbers[4] = static_cast<int32_t>(face);
+  return Solved(*test, solution) && solution->length == kIntegerLowest;
+}
+
 // One draw of a test of the kind, judged by what its optimum must show.
-bool DrawSetCase(SeededRandom& random, CaseKind kind, DieCase* test,
+// edge asks the kinds near the edges for the edge itself.
+bool DrawSetCase(SeededRandom& random, CaseKind kind, bool edge, DieCase* test,
                  DiePath* solution) {
   const PlacementArea board;
   test->start = RandomCell(random, board);
@@ -107,8 +137,13 @@ bool DrawSetCase(SeededRandom& random, CaseKind kind, DieCase* test,
       test->end = RandomNeighbour(random, test->start);
       DrawFaces(random, test, 16000, 16384);
       test->faceNumbers[4] = Draw(random, 16000, 16383);
-      return Solved(*test, solution) && solution->length >= 32000;
+      if (edge)
+        test->faceNumbers[FaceRolledOnto(test->start, test->end) - 1] =
+            kIntegerHighest - test->faceNumbers[4];
+      return Solved(*test, solution) && solution->length >= 32000 &&
+             (!edge || solution->length == kIntegerHighest);
     case KindNearLowest: {
+      if (edge) return DrawLowestEdge(random, test, solution);
       // Two faces of -33 lie opposite, so at most every other cell scores
       // one: 999 cells stay above -32768.
       DrawFaces(random, test, -32, -31);
@@ -158,10 +193,13 @@ CaseKind KindOfSetCase(int32_t index) {
   return static_cast<CaseKind>((index - 1) % kCaseKindCount);
 }
 
+bool IsEdgeCase(int32_t index) { return (index - 1) / kCaseKindCount % 2 == 0; }
+
 bool GenerateSetCase(uint64_t seed, int32_t index, DieCase* test,
                      DiePath* solution) {
   SeededRandom random(MixSeed(seed, index));
   for (int32_t attempt = 0; attempt < kGenerateAttempts; ++attempt)
-    if (DrawSetCase(random, KindOfSetCase(index), test, solution)) return true;
+    if (DrawSetCase(random, KindOfSetCase(index), IsEdgeCase(index), test, solution))
+      return true;
   return false;
 }

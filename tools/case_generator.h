@@ -52,15 +52,18 @@ enum CaseKind : uint8_t {
   KindCellLimit,
   // Faces at -32768 and 32767, with an optimum still readable.
   KindExtremeFaces,
-  // An optimum of 32000..32767.
+  // An optimum of 32000..32767, and 32767 itself in every other test of
+  // the kind, the first among them.
   KindNearHighest,
-  // An optimum of -32768..-32000.
+  // An optimum of -32768..-32000, and -32768 itself as above.
   KindNearLowest,
   KindAnywhere,
 };
 inline constexpr int32_t kCaseKindCount = 8;
 
 CaseKind KindOfSetCase(int32_t index);
+// Whether test number index, of a kind near an edge, is on the edge itself.
+bool IsEdgeCase(int32_t index);
 
 // Test number index (from 1) of the set that seed fixes; false only if no
 // draw of its kind made a readable test.

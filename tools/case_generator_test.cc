@@ -152,4 +152,22 @@ TEST(CaseGeneratorTest, ASetHoldsEveryKindAndOnlyValidTests) {
   }
 }
 
+TEST(CaseGeneratorTest, ASetOf24ReachesBothEdgesThemselves) {
+  const int32_t seeds = PropertySeeds(3);
+  for (int32_t seed = 0; seed < seeds; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    bool lowest = false;
+    bool highest = false;
+    for (int32_t index = 1; index <= 24; ++index) {
+      DieCase test;
+      DiePath solution;
+      ASSERT_TRUE(GenerateSetCase(static_cast<uint64_t>(seed), index, &test, &solution));
+      lowest = lowest || solution.length == kIntegerLowest;
+      highest = highest || solution.length == kIntegerHighest;
+    }
+    EXPECT_TRUE(lowest) << "no answer of exactly -32768";
+    EXPECT_TRUE(highest) << "no answer of exactly 32767";
+  }
+}
+
 }  // namespace

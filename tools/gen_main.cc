@@ -18,6 +18,7 @@
 #include "tools/command_line.h"
 #include "tools/file_identity.h"
 #include "tools/jury_message.h"
+#include "tools/progress.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -57,11 +58,13 @@ std::string Numbered(int64_t number, int64_t count) {
 
 int WriteSet(uint64_t seed, int64_t count, const char* directory) {
   std::vector<FileToWrite> files;
+  Progress progress(kSyntax.tool, count);
   for (int32_t index = 1; index <= count; ++index) {
     DieCase test;
     DiePath solution;
     // Every kind's draws are built to fit; this is the last guard.
     if (!GenerateSetCase(seed, index, &test, &solution)) {
+      progress.Finish();
       Complain(kSyntax.tool, "тест " + std::to_string(index) +
                                  ": ни одна попытка не дала читаемой длины");
       return kStatusFailed;
@@ -70,7 +73,9 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
                               Numbered(index, count)).string();
     files.push_back({stem + ".in", FormatCaseInput(test)});
     files.push_back({stem + ".ans", FormatAnswer(solution.length)});
+    progress.Show(index);
   }
+  progress.Finish();
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error || !std::filesystem::is_directory(directory)) {

@@ -317,16 +317,23 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
 }
 
 std::vector<std::string> TraceLines(const PathAnalysis& analysis) {
+  // Where each position of the die looks; 5 rests on the board and scores.
+  struct Side {
+    int32_t position;
+    const char* name;
+  };
+  constexpr Side kSides[] = {{5, "на доске"}, {3, "сверху"}, {2, "к северу"},
+                             {1, "к югу"},    {4, "к востоку"}, {6, "к западу"}};
   std::vector<std::string> lines;
   for (size_t k = 0; k < analysis.visits.size(); ++k) {
     const CellVisit& visit = analysis.visits[k];
     std::string faces;
-    for (int32_t position = 1; position <= 6; ++position)
-      faces += (position > 1 ? " " : "") +
-               std::to_string(dieTables.orientations[visit.orientation].FaceAt(position));
-    lines.push_back(std::to_string(k + 1) + " " + CellName(visit.cell) + ": ориентация " +
-                    std::to_string(visit.orientation) + " (грани по позициям " + faces +
-                    "), засчитана грань " + std::to_string(visit.face) + " = " +
+    for (const Side& side : kSides)
+      faces += std::string(faces.empty() ? "" : ", ") + side.name + " " +
+               std::to_string(dieTables.orientations[visit.orientation].FaceAt(side.position));
+    lines.push_back(std::to_string(k + 1) + " " + CellName(visit.cell) + ": грани " + faces +
+                    " (ориентация " + std::to_string(visit.orientation) +
+                    "); засчитана грань на доске, " + std::to_string(visit.face) + " = " +
                     std::to_string(visit.scored) + ", сумма " + std::to_string(visit.total));
   }
   return lines;

@@ -125,9 +125,14 @@ TEST(PathAnalysisTest, AMissingTestFileComesBeforeTheOutput) {
 TEST(PathAnalysisTest, TracesTheDieAtEveryCell) {
   const PathAnalysis analysis = AnalysePath(FilesOf(kInput, "120 a1 b1 c1", "120"));
   const std::vector<std::string> expected = {
-      "1 a1: ориентация 1 (грани по позициям 1 2 3 4 5 6), засчитана грань 5 = 50, сумма 50",
-      "2 b1: ориентация 4 (грани по позициям 1 2 6 3 4 5), засчитана грань 4 = 40, сумма 90",
-      "3 c1: ориентация 3 (грани по позициям 1 2 5 6 3 4), засчитана грань 3 = 30, сумма 120",
+      "1 a1: грани на доске 5, сверху 3, к северу 2, к югу 1, к востоку 4, к западу 6 "
+      "(ориентация 1); засчитана грань на доске, 5 = 50, сумма 50",
+      // Rolled east: the face that looked east comes down, the bottom one
+      // goes west.
+      "2 b1: грани на доске 4, сверху 6, к северу 2, к югу 1, к востоку 3, к западу 5 "
+      "(ориентация 4); засчитана грань на доске, 4 = 40, сумма 90",
+      "3 c1: грани на доске 3, сверху 5, к северу 2, к югу 1, к востоку 6, к западу 4 "
+      "(ориентация 3); засчитана грань на доске, 3 = 30, сумма 120",
   };
   EXPECT_EQ(TraceLines(analysis), expected);
 }

@@ -29,6 +29,7 @@ Progress::Progress(const char* tool, int64_t total)
 void Progress::Show(int64_t done, const std::string& note) {
   if (!onTerminal_) return;
   const auto now = std::chrono::steady_clock::now();
+  // A cleared line is drawn at once, or a message would leave it blank.
   if (shown_ && done < total_ && now - lastShown_ < kShowEvery) return;
   lastShown_ = now;
   shown_ = true;

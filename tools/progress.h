@@ -17,7 +17,8 @@ class Progress {
 
   // done of total are finished; note says more, such as the verdicts so far.
   void Show(int64_t done, const std::string& note = std::string());
-  // Clears the line, so that what follows starts at the left.
+  // Clears the line, so that what follows starts at the left: before a
+  // message, and at the end.
   void Finish();
 
  private:

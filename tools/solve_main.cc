@@ -14,6 +14,7 @@
 #include "tools/die_solver.h"
 #include "tools/input_reader.h"
 #include "tools/jury_message.h"
+#include "tools/progress.h"
 #include "tools/test_file.h"
 #include "util/whole_file.h"
 
@@ -110,14 +111,20 @@ int main(int argc, char** argv) {
     outputNames.push_back(outputName);
   }
   int result = 0;
+  Progress progress(kSyntax.tool, static_cast<int64_t>(outputNames.size()));
   for (size_t i = 0; i < outputNames.size(); ++i) {
+    // Cleared for the complaints a test may bring.
+    progress.Finish();
     std::string output;
-    if (!Solve(parsed.arguments[i], &output)) {
+    const bool solved = Solve(parsed.arguments[i], &output);
+    progress.Show(static_cast<int64_t>(i + 1));
+    if (!solved) {
       result = kStatusBadTest;
       continue;
     }
     errno = 0;
     if (!WriteWholeFile(outputNames[i].c_str(), output)) {
+      progress.Finish();
       Complain(kSyntax.tool, outputNames[i] + ": не удалось записать файл" + SystemReason());
       result = kStatusBadTest;
     }

@@ -88,6 +88,8 @@ std::string ExplanationText(const ExplainedVerdict& explained, bool trace) {
                      std::to_string(explained.verdict.exitStatus) + "\n";
   for (const std::string& line : explained.reasons) text += "почему: " + line + "\n";
   if (trace) {
+    text += "кубик по клеткам: север — к большей цифре, восток — к большей букве; "
+            "засчитывается грань на доске\n";
     for (const std::string& line : TraceLines(explained.analysis)) text += "  " + line + "\n";
   }
   return text;
