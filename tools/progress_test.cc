@@ -27,6 +27,9 @@ ChildOutcome OnTerminal(std::vector<std::string> arguments) {
   return RunChild(request);
 }
 
+// The package's model solution, built as a contestant's is.
+const std::string kAccepted = std::string(JUDGED_SOLUTIONS) + "/diepath";
+
 // Cleared at the end: the line is overwritten, then erased.
 const char kCleared[] = "\r\x1b[K";
 
@@ -51,12 +54,12 @@ TEST(ProgressTest, ShownOnATerminalOnly) {
   EXPECT_TRUE(solving.standardOutput.ends_with(kCleared));
 
   const ChildOutcome judging =
-      OnTerminal({JUDGE_PROGRAM, "run", "--tests", set, "--", SOLVE_PROGRAM, "/dev/stdin"});
+      OnTerminal({JUDGE_PROGRAM, "run", "--tests", set, "--", kAccepted});
   EXPECT_EQ(judging.exitStatus, 0) << judging.standardOutput;
   EXPECT_TRUE(Contains(judging.standardOutput, "diepath-judge run: 30/30 ok 30\x1b[K"))
       << judging.standardOutput;
   const ChildOutcome judgingQuietly =
-      RunCommand({JUDGE_PROGRAM, "run", "--tests", set, "--", SOLVE_PROGRAM, "/dev/stdin"});
+      RunCommand({JUDGE_PROGRAM, "run", "--tests", set, "--", kAccepted});
   EXPECT_EQ(judgingQuietly.exitStatus, 0);
   EXPECT_EQ(judgingQuietly.standardError, "");
 }
