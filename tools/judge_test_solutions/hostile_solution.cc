@@ -25,10 +25,18 @@ int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "forks") {
     // A child that outlives its parent, holding standard output open, and
-    // says where it is so the test can see it was killed.
+    // says where it is so the test can see it was killed; the parent ends
+    // only once it has.
+    int written[2];
+    if (pipe(written) != 0) return 9;
     if (fork() == 0) {
       WritePid(argv[2]);
+      close(written[1]);
       for (;;) pause();
+    }
+    close(written[1]);
+    char ignored;
+    while (read(written[0], &ignored, 1) > 0) {
     }
     std::puts("0");
     return 0;
