@@ -75,7 +75,7 @@ class FrontEndProcess final : public platform::Process {
 
 constinit FrontEndFiles files;
 constinit FrontEndProcess process;
-constinit ProtocolReporter reporter;
+constinit ProtocolReporter protocolReporter;
 
 }  // namespace
 
@@ -103,8 +103,8 @@ bool StandardInputOpen() { return standardInput != platform::kNoFile; }
 void RunFrontEnd(const char* input, const char* output, const char* answer,
                  ReportVerdict report) {
   process.Open(input, output, answer);
-  reporter.Use(report);
-  InstallVerdictReporter(&reporter);
+  protocolReporter.Use(report);
+  InstallVerdictReporter(&protocolReporter);
   platform::Install({real.console, &files, &process});
   RunChecker();
 }

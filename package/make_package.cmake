@@ -1,67 +1,49 @@
-# Writes the problem package; run by the kattis_package target.
+# Writes the Kattis problem package, which DOMjudge imports too; run by the
+# kattis_package target.
 # cmake -DSOURCE= -DGENERATED= -DPACKAGE= -DOUTPUT_VALIDATOR= -DINPUT_VALIDATOR=
-#       -DCXX= -DGEN= -DSOLVE= -P make_package.cmake
+#       -DGEN= -DSOLVE= -DTIME_LIMIT= -DMEMORY_LIMIT= [-DZIP=] -P make_package.cmake
+# With ZIP (Info-ZIP's zip), PACKAGE.zip holds the folder's contents at its
+# top, as DOMjudge's import wants them; ZIP given but empty or not found is
+# an error.
 
 cmake_minimum_required(VERSION 3.20)
 
+if(DEFINED ZIP AND NOT ZIP)
+  message(FATAL_ERROR "the zip for DOMjudge needs Info-ZIP's zip (Debian: zip)")
+endif()
+
 set(here ${SOURCE}/package)
+include(${here}/amalgamate.cmake)
+include(${here}/statement.cmake)
+include(${here}/test_set.cmake)
 # The source lists come separated by commas.
 string(REPLACE "," ";" OUTPUT_VALIDATOR "${OUTPUT_VALIDATOR}")
 string(REPLACE "," ";" INPUT_VALIDATOR "${INPUT_VALIDATOR}")
-file(REMOVE_RECURSE ${PACKAGE})
+file(REMOVE_RECURSE ${PACKAGE} ${PACKAGE}.zip)
 file(MAKE_DIRECTORY ${PACKAGE})
 
-file(COPY ${here}/problem.yaml ${here}/problem_statement DESTINATION ${PACKAGE})
+# DOMjudge takes the memory limit from problem.yaml and the time limit from
+# .timelimit; the Kattis tools take the memory limit and work the time
+# limit out from the model solution, which comes to the same 1 s.
+file(READ ${here}/problem.yaml yaml)
+file(WRITE ${PACKAGE}/problem.yaml "${yaml}limits:\n  memory: ${MEMORY_LIMIT}\n")
+file(WRITE ${PACKAGE}/.timelimit "${TIME_LIMIT}\n")
 
-# A program folder: its sources and the headers they include, under their
-# paths from the project's root, and a build script that leaves ./run. The
-# judge host has c++ and nothing of ours.
-function(program_folder folder sources)
-  set(compiled "")
-  set(absolute "")
-  foreach(source ${sources})
-    list(APPEND absolute ${SOURCE}/${source})
-    string(APPEND compiled " \\\n  ${source}")
-  endforeach()
-  # The compiler names every header the sources include.
-  execute_process(
-    COMMAND ${CXX} -std=c++20 -I${SOURCE} -I${GENERATED} -MM ${absolute}
-    OUTPUT_VARIABLE rules RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${CXX} -MM failed on ${sources}")
-  endif()
-  string(REGEX REPLACE "[^ \n]+\\.o:" " " rules "${rules}")
-  string(REPLACE "\\\n" " " rules "${rules}")
-  string(REGEX REPLACE "[ \n]+" ";" files "${rules}")
-  foreach(file ${files})
-    if(file STREQUAL "")
-      continue()
-    endif()
-    file(REAL_PATH ${file} file)
-    string(FIND ${file} ${GENERATED}/ generated_at)
-    if(generated_at EQUAL 0)
-      file(COPY ${file} DESTINATION ${folder})
-    else()
-      file(RELATIVE_PATH relative ${SOURCE} ${file})
-      get_filename_component(subfolder ${relative} DIRECTORY)
-      file(COPY ${file} DESTINATION ${folder}/${subfolder})
-    endif()
-  endforeach()
-  file(WRITE ${folder}/build
-"#!/bin/sh
-# Builds the program from the sources beside this script; leaves ./run.
-set -e
-cd \"$(dirname \"$0\")\"
-c++ -std=c++20 -O2 -I. -o run${compiled}
-")
-  file(CHMOD ${folder}/build PERMISSIONS
-       OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-       WORLD_READ WORLD_EXECUTE)
-endfunction()
+# The Kattis statement as it is, and one DOMjudge shows its teams.
+file(COPY ${here}/problem_statement DESTINATION ${PACKAGE})
+set(tests ${PACKAGE}.tests)
+make_test_set(${tests})
+statement_html(${here}/problem_statement/problem.en.tex ${tests}/00.in
+               ${tests}/00.ans ${PACKAGE}/problem_statement/problem.html)
 
-program_folder(${PACKAGE}/output_validators/checker "${OUTPUT_VALIDATOR}")
+# Each validator is one source file, so that DOMjudge, which keeps a
+# validator's files in one folder by their base names, stores it whole, and
+# each judge compiles it with its own command.
+amalgamate(OUTPUT ${PACKAGE}/output_validators/checker/checker.cc
+           SOURCES ${OUTPUT_VALIDATOR} INCLUDE_DIRS ${SOURCE} ${GENERATED})
 if(INPUT_VALIDATOR)
-  program_folder(${PACKAGE}/input_validators/validate "${INPUT_VALIDATOR}")
+  amalgamate(OUTPUT ${PACKAGE}/input_validators/validate/validate.cc
+             SOURCES ${INPUT_VALIDATOR} INCLUDE_DIRS ${SOURCE} ${GENERATED})
 endif()
 
 # Solutions are single files: the die model goes into each.
@@ -84,34 +66,24 @@ solution(${here}/submissions/accepted/diepath.cc
          ${PACKAGE}/submissions/wrong_answer/one_cell_too_many.cc
          "// Wrong: takes a path of 1000 cells when it is shorter, one more than\n// a path may have.\n")
 
-# Each .ans is a whole correct output, as the verifier feeds it to the
-# output validator; the checker takes the jury's length from its first
-# number.
+# The sample, then the secret tests.
 file(MAKE_DIRECTORY ${PACKAGE}/data/sample ${PACKAGE}/data/secret)
-function(copy_as from to)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to}
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "cannot copy ${from} to ${to}")
-  endif()
-endfunction()
-copy_as(${SOURCE}/examples/accepted/input.txt ${PACKAGE}/data/sample/1.in)
-copy_as(${SOURCE}/examples/accepted/output.txt ${PACKAGE}/data/sample/1.ans)
-
-set(tests ${PACKAGE}.tests)
-file(REMOVE_RECURSE ${tests})
-execute_process(COMMAND ${GEN} --count 30 --seed 1 ${tests} RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "diepath-gen --count failed: ${status}")
-endif()
-file(GLOB inputs ${tests}/*.in)
-execute_process(COMMAND ${SOLVE} --solutions ${inputs} RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "diepath-solve --solutions failed: ${status}")
-endif()
-foreach(input ${inputs})
-  get_filename_component(name ${input} NAME_WE)
-  copy_as(${input} ${PACKAGE}/data/secret/${name}.in)
-  copy_as(${tests}/${name}.out ${PACKAGE}/data/secret/${name}.ans)
+test_set_names(${tests} names)
+list(POP_FRONT names sample)
+copy_as(${tests}/${sample}.in ${PACKAGE}/data/sample/1.in)
+copy_as(${tests}/${sample}.ans ${PACKAGE}/data/sample/1.ans)
+foreach(name ${names})
+  copy_as(${tests}/${name}.in ${PACKAGE}/data/secret/${name}.in)
+  copy_as(${tests}/${name}.ans ${PACKAGE}/data/secret/${name}.ans)
 endforeach()
 file(REMOVE_RECURSE ${tests})
+
+if(ZIP)
+  # From inside the folder, so that its entries sit at the zip's top; -X
+  # leaves out the owner and the times' extra fields.
+  execute_process(COMMAND ${ZIP} -q -r -X ${PACKAGE}.zip .
+                  WORKING_DIRECTORY ${PACKAGE} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "zip failed: ${status}")
+  endif()
+endif()

@@ -1,27 +1,32 @@
 # Makes the problem package in a scratch folder and judges it as a judge
-# host would: both validators built by their own build scripts from the
-# package alone, every test input valid, every .ans accepted as an output,
-# the model solution accepted on every test and each wrong one rejected on
-# some test.
-# cmake -DARGUMENTS=<a file setting make_package_arguments>
-#       -DSCRATCH= -P package_test.cmake
+# host would: both validators, each one source file, compiled with the
+# Kattis tools' and a DOMjudge judgehost's own commands and nothing else,
+# every test input valid, every .ans accepted as an output, the model
+# solution accepted on every test and each wrong one rejected on some test.
+# With ZIP, the zip too: everything at its top. The package stays in
+# SCRATCH for the validator agreement test.
+# cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH= [-DZIP=]
+#       -P package_test.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${SCRATCH})
 set(package ${SCRATCH}/diepath)
-include(${ARGUMENTS})  # sets make_package_arguments
+include(${ARGUMENTS})  # sets make_arguments
+set(zip_argument "")
+if(ZIP)
+  set(zip_argument -DZIP=${ZIP})
+endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} ${make_package_arguments} -DPACKAGE=${package}
+  COMMAND ${CMAKE_COMMAND} ${make_arguments} ${zip_argument} -DPACKAGE=${package}
           -P ${CMAKE_CURRENT_LIST_DIR}/make_package.cmake
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "making the package failed: ${status}")
 endif()
 
-foreach(file problem.yaml problem_statement/problem.en.tex data/sample/1.in
-             data/sample/1.ans input_validators/validate/build
-             output_validators/checker/build)
+foreach(file problem.yaml .timelimit problem_statement/problem.en.tex
+             problem_statement/problem.html data/sample/1.in data/sample/1.ans)
   if(NOT EXISTS ${package}/${file})
     message(FATAL_ERROR "the package has no ${file}")
   endif()
@@ -30,7 +35,11 @@ file(STRINGS ${package}/problem.yaml custom REGEX "^validation: custom$")
 if(NOT custom)
   message(FATAL_ERROR "problem.yaml does not ask for the custom validator")
 endif()
-# Text with LF line ends only.
+file(STRINGS ${package}/.timelimit seconds)
+if(NOT seconds MATCHES "^[1-9][0-9]*$")
+  message(FATAL_ERROR ".timelimit holds '${seconds}', not a number of seconds")
+endif()
+# Text with LF line ends only, and a statement with no markup left.
 file(GLOB_RECURSE files ${package}/*)
 foreach(file ${files})
   file(STRINGS ${file} returns REGEX "\r")
@@ -38,14 +47,52 @@ foreach(file ${files})
     message(FATAL_ERROR "${file} has a carriage return")
   endif()
 endforeach()
+file(READ ${package}/problem_statement/problem.html html)
+if(html MATCHES "[\\$]")
+  message(FATAL_ERROR "problem.html keeps the statement's markup")
+endif()
 
-foreach(program input_validators/validate output_validators/checker)
-  execute_process(COMMAND ./build WORKING_DIRECTORY ${package}/${program}
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR NOT EXISTS ${package}/${program}/run)
-    message(FATAL_ERROR "${program}/build failed: ${status}")
+if(ZIP)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${package}.zip
+                  OUTPUT_VARIABLE entries RESULT_VARIABLE status)
+  string(REGEX MATCH "(^|\n)problem.yaml\n" top "${entries}")
+  if(NOT status EQUAL 0 OR NOT top OR entries MATCHES "(^|\n)diepath/")
+    message(FATAL_ERROR "problem.yaml is not at the zip's top:\n${entries}")
+  endif()
+endif()
+
+# One file, no folder, each: DOMjudge keeps a validator's files flat.
+foreach(validator input_validators/validate/validate.cc
+                  output_validators/checker/checker.cc)
+  get_filename_component(folder ${package}/${validator} DIRECTORY)
+  file(GLOB entries ${folder}/*)
+  if(NOT entries STREQUAL "${package}/${validator}")
+    message(FATAL_ERROR "${folder} holds ${entries}, not just ${validator}")
   endif()
 endforeach()
+# Compiled alone in a folder of its own, as each judge does.
+function(compile_alone source binary)
+  get_filename_component(name ${source} NAME)
+  set(folder ${SCRATCH}/compile/${binary})
+  file(MAKE_DIRECTORY ${folder})
+  file(COPY ${source} DESTINATION ${folder})
+  foreach(judge kattis domjudge)
+    if(judge STREQUAL "kattis")
+      set(command g++ -O2 -std=gnu++23 -static -o ${judge} ${name})
+    else()
+      set(command g++ -Wall -O2 -std=gnu++20 ${name} -o ${judge})
+    endif()
+    execute_process(COMMAND ${command} WORKING_DIRECTORY ${folder}
+                    RESULT_VARIABLE status ERROR_VARIABLE diagnostics)
+    if(NOT status EQUAL 0 OR NOT diagnostics STREQUAL "")
+      message(FATAL_ERROR "${command} on ${source}: ${status}\n${diagnostics}")
+    endif()
+  endforeach()
+endfunction()
+compile_alone(${package}/input_validators/validate/validate.cc validate)
+compile_alone(${package}/output_validators/checker/checker.cc checker)
+set(input_validator ${SCRATCH}/compile/validate/kattis)
+set(output_validator ${SCRATCH}/compile/checker/domjudge)
 
 file(GLOB inputs ${package}/data/sample/*.in ${package}/data/secret/*.in)
 list(LENGTH inputs count)
@@ -65,7 +112,7 @@ function(judge input output result)
   file(REMOVE_RECURSE ${feedback})
   file(MAKE_DIRECTORY ${feedback})
   execute_process(
-    COMMAND ${package}/output_validators/checker/run ${input} ${answer} ${feedback}/
+    COMMAND ${output_validator} ${input} ${answer} ${feedback}/
             ${validator_flags}
     INPUT_FILE ${output} RESULT_VARIABLE status)
   if(NOT status EQUAL 42 AND NOT status EQUAL 43)
@@ -83,7 +130,7 @@ function(judge input output result)
 endfunction()
 
 foreach(input ${inputs})
-  execute_process(COMMAND ${package}/input_validators/validate/run
+  execute_process(COMMAND ${input_validator}
                   INPUT_FILE ${input} RESULT_VARIABLE status ERROR_VARIABLE why)
   if(NOT status EQUAL 42)
     message(FATAL_ERROR "the input validator refuses ${input}: ${why}")
@@ -125,4 +172,4 @@ foreach(solution ${accepted} ${wrong})
     message(FATAL_ERROR "${name} is accepted on every test")
   endif()
 endforeach()
-file(REMOVE_RECURSE ${SCRATCH})
+file(REMOVE_RECURSE ${SCRATCH}/compile ${SCRATCH}/solutions)
