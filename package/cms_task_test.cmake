@@ -1,0 +1,65 @@
+# Makes the CMS task folder in a scratch folder and checks what CMS's
+# italy_yaml loader reads from it: task.yaml with the limits and a score
+# over every test, the tests numbered from 0, a PDF statement, and
+# check/checker, a static program, which CMS then runs on every output.
+# Each test's answer, given as the contestant's output, must get 1.0.
+# cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH=
+#       -P cms_task_test.cmake
+
+cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/static_program.cmake)
+
+file(REMOVE_RECURSE ${SCRATCH})
+set(task ${SCRATCH}/diepath)
+include(${ARGUMENTS})  # sets make_arguments
+execute_process(
+  COMMAND ${CMAKE_COMMAND} ${make_arguments} -DTASK=${task}
+          -P ${CMAKE_CURRENT_LIST_DIR}/make_cms_task.cmake
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "making the task failed: ${status}")
+endif()
+
+file(READ ${task}/task.yaml yaml)
+foreach(line "name: diepath" "title: Die Path" "primary_language: en"
+             "time_limit: [0-9.]+" "memory_limit: [0-9]+"
+             "n_input: [0-9]+" "score_type: GroupMin"
+             "score_type_parameters: \\[\\[100, [0-9]+\\]\\]")
+  if(NOT yaml MATCHES "(^|\n)${line}\n")
+    message(FATAL_ERROR "task.yaml has no line ${line}:\n${yaml}")
+  endif()
+endforeach()
+string(REGEX MATCH "n_input: ([0-9]+)" _ "${yaml}")
+set(count ${CMAKE_MATCH_1})
+string(REGEX MATCH "\\[\\[100, ([0-9]+)\\]\\]" _ "${yaml}")
+if(NOT CMAKE_MATCH_1 EQUAL count)
+  message(FATAL_ERROR "the score covers ${CMAKE_MATCH_1} of ${count} tests")
+endif()
+file(GLOB inputs ${task}/input/*)
+list(LENGTH inputs found)
+if(NOT found EQUAL count OR count LESS 2)
+  message(FATAL_ERROR "${found} inputs for n_input: ${count}")
+endif()
+
+file(READ ${task}/statement/statement.pdf head LIMIT 8)
+if(NOT head MATCHES "^%PDF-1\\.[0-9]")
+  message(FATAL_ERROR "statement/statement.pdf is no PDF: ${head}")
+endif()
+require_static_program(${task}/check/checker)
+
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+  set(input ${task}/input/input${index}.txt)
+  set(answer ${task}/output/output${index}.txt)
+  if(NOT EXISTS ${input} OR NOT EXISTS ${answer})
+    message(FATAL_ERROR "test ${index} lacks its input or output")
+  endif()
+  # As CMS calls it: input, the jury's output, the contestant's output.
+  execute_process(COMMAND ${task}/check/checker ${input} ${answer} ${answer}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE outcome
+                  ERROR_VARIABLE message)
+  if(NOT status EQUAL 0 OR NOT outcome STREQUAL "1.0\n")
+    message(FATAL_ERROR "test ${index}: ${status}, ${outcome}${message}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${SCRATCH})

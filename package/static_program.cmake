@@ -1,0 +1,9 @@
+# require_static_program(path): the program names no program interpreter,
+# so a judge's machine runs it with nothing of ours installed.
+function(require_static_program path)
+  execute_process(COMMAND readelf --program-headers ${path}
+                  OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR headers MATCHES "INTERP")
+    message(FATAL_ERROR "${path} is not a static program")
+  endif()
+endfunction()
