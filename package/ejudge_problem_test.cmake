@@ -1,0 +1,45 @@
+# Makes the ejudge problem folder in a scratch folder, checks its tests are
+# numbered 001.dat, 001.ans, ... from 001 without a gap and its checker is
+# static, then runs that checker as ejudge does (ejudge_call_test.sh).
+# cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH=
+#       -P ejudge_problem_test.cmake
+
+cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/static_program.cmake)
+
+file(REMOVE_RECURSE ${SCRATCH})
+set(problem ${SCRATCH}/diepath)
+include(${ARGUMENTS})  # sets make_arguments
+execute_process(
+  COMMAND ${CMAKE_COMMAND} ${make_arguments} -DPROBLEM=${problem}
+          -P ${CMAKE_CURRENT_LIST_DIR}/make_ejudge_problem.cmake
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "making the problem failed: ${status}")
+endif()
+
+file(GLOB tests RELATIVE ${problem}/tests ${problem}/tests/*)
+list(LENGTH tests count)
+math(EXPR last "${count} / 2")
+set(expected "")
+foreach(index RANGE 1 ${last})
+  string(LENGTH ${index} digits)
+  math(EXPR pad "3 - ${digits}")
+  string(REPEAT "0" ${pad} zeros)
+  list(APPEND expected ${zeros}${index}.ans ${zeros}${index}.dat)
+endforeach()
+list(SORT tests)
+if(NOT tests STREQUAL "${expected}" OR count LESS 4)
+  message(FATAL_ERROR "tests/ holds ${tests}")
+endif()
+
+file(STRINGS ${problem}/problem.cfg check_cmd REGEX "^check_cmd = ")
+string(REGEX REPLACE "^check_cmd = \"(.*)\"$" "\\1" checker "${check_cmd}")
+require_static_program(${problem}/${checker})
+
+execute_process(COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/ejudge_call_test.sh ${problem}
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the checker does not run as ejudge runs it")
+endif()
+file(REMOVE_RECURSE ${SCRATCH})
