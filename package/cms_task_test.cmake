@@ -2,8 +2,9 @@
 # italy_yaml loader reads from it: task.yaml with the limits and a score
 # over every test, the tests numbered from 0, a PDF statement, and
 # check/checker, a static program, which CMS then runs on every output.
-# Each test's answer, given as the contestant's output, must get 1.0.
-# cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH=
+# Each test's answer, given as the contestant's output, must get 1.0, and a
+# wrong one 0.0 with an English message, as the statement is English.
+# cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH= -DSTATIC=
 #       -P cms_task_test.cmake
 
 cmake_minimum_required(VERSION 3.20)
@@ -62,4 +63,14 @@ foreach(index RANGE ${last})
     message(FATAL_ERROR "test ${index}: ${status}, ${outcome}${message}")
   endif()
 endforeach()
+# Test 0 is the sample, a1 to c1 at least 120 long.
+file(WRITE ${SCRATCH}/wrong "110 a1 b1 c1\n")
+execute_process(COMMAND ${task}/check/checker ${task}/input/input0.txt
+                        ${task}/output/output0.txt ${SCRATCH}/wrong
+                RESULT_VARIABLE status OUTPUT_VARIABLE outcome
+                ERROR_VARIABLE message)
+if(NOT status EQUAL 0 OR NOT outcome STREQUAL "0.0\n"
+   OR NOT message MATCHES "^WA Wrong answer")
+  message(FATAL_ERROR "a wrong output: ${status}, ${outcome}${message}")
+endif()
 file(REMOVE_RECURSE ${SCRATCH})

@@ -1,7 +1,7 @@
 # Makes the ejudge problem folder in a scratch folder, checks its tests are
 # numbered 001.dat, 001.ans, ... from 001 without a gap and its checker is
 # static, then runs that checker as ejudge does (ejudge_call_test.sh).
-# cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH=
+# cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH= -DSTATIC=
 #       -P ejudge_problem_test.cmake
 
 cmake_minimum_required(VERSION 3.20)

@@ -25,7 +25,8 @@ statement_pdf(${here}/problem_statement/problem.en.tex ${tests}/00.in
 file(REMOVE_RECURSE ${tests})
 
 # check/checker makes the Batch task type hand every output to the checker
-# ("comparator") instead of comparing it with the jury's.
+# ("comparator") instead of comparing it with the jury's. It is the CMS
+# front-end built to speak the statement's English.
 copy_as(${CHECKER} ${TASK}/check/checker)
 
 # One group of every test worth 100 points: as the problem is pass-fail,
