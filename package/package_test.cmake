@@ -10,20 +10,12 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-file(REMOVE_RECURSE ${SCRATCH})
-set(package ${SCRATCH}/diepath)
-include(${ARGUMENTS})  # sets make_arguments
+include(${CMAKE_CURRENT_LIST_DIR}/package_test_support.cmake)
 set(zip_argument "")
 if(ZIP)
   set(zip_argument -DZIP=${ZIP})
 endif()
-execute_process(
-  COMMAND ${CMAKE_COMMAND} ${make_arguments} ${zip_argument} -DPACKAGE=${package}
-          -P ${CMAKE_CURRENT_LIST_DIR}/make_package.cmake
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "making the package failed: ${status}")
-endif()
+make_in_scratch(make_package.cmake PACKAGE package ${zip_argument})
 
 foreach(file problem.yaml .timelimit problem_statement/problem.en.tex
              problem_statement/problem.html data/sample/1.in data/sample/1.ans)

@@ -2,21 +2,12 @@
 # numbered 001.dat, 001.ans, ... from 001 without a gap and its checker is
 # static, then runs that checker as ejudge does (ejudge_call_test.sh).
 # cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH= -DSTATIC=
-#       -P ejudge_problem_test.cmake
+#       -P ejudge_package_test.cmake
 
 cmake_minimum_required(VERSION 3.20)
-include(${CMAKE_CURRENT_LIST_DIR}/static_program.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/package_test_support.cmake)
 
-file(REMOVE_RECURSE ${SCRATCH})
-set(problem ${SCRATCH}/diepath)
-include(${ARGUMENTS})  # sets make_arguments
-execute_process(
-  COMMAND ${CMAKE_COMMAND} ${make_arguments} -DPROBLEM=${problem}
-          -P ${CMAKE_CURRENT_LIST_DIR}/make_ejudge_problem.cmake
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "making the problem failed: ${status}")
-endif()
+make_in_scratch(make_ejudge_problem.cmake PROBLEM problem)
 
 file(GLOB tests RELATIVE ${problem}/tests ${problem}/tests/*)
 list(LENGTH tests count)

@@ -5,21 +5,12 @@
 # Each test's answer, given as the contestant's output, must get 1.0, and a
 # wrong one 0.0 with an English message, as the statement is English.
 # cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH= -DSTATIC=
-#       -P cms_task_test.cmake
+#       -P cms_package_test.cmake
 
 cmake_minimum_required(VERSION 3.20)
-include(${CMAKE_CURRENT_LIST_DIR}/static_program.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/package_test_support.cmake)
 
-file(REMOVE_RECURSE ${SCRATCH})
-set(task ${SCRATCH}/diepath)
-include(${ARGUMENTS})  # sets make_arguments
-execute_process(
-  COMMAND ${CMAKE_COMMAND} ${make_arguments} -DTASK=${task}
-          -P ${CMAKE_CURRENT_LIST_DIR}/make_cms_task.cmake
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "making the task failed: ${status}")
-endif()
+make_in_scratch(make_cms_task.cmake TASK task)
 
 file(READ ${task}/task.yaml yaml)
 foreach(line "name: diepath" "title: Die Path" "primary_language: en"
