@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kFailureStatus = StatusesOf(ClassFailure).check;
+constexpr int kInputFile = 0;
+constexpr int kAnswerFile = 2;
 
 void Expect(bool holds, const char* what) {
   if (holds) return;
@@ -162,6 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                machine.resultFiles.count(FuzzFileName(i)) == 0,
            "a file the checker reads never becomes the result file");
   }
+  Expect(!(fuzzCase.missing[kInputFile] || fuzzCase.missing[kAnswerFile]) ||
+             status == kFailureStatus,
+         "a missing input or answer is the judge's fault, whatever the output");
   if (status != kFailureStatus) {
     Expect(machine.openHandles == 0, "a run that ends well closes its files");
   }
