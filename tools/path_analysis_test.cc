@@ -77,6 +77,9 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
       {"diagonal step", kInput, "120 a1 b2 c1", "120", FindingIllegalStep,
        {"шаг 1, из клетки 1 (a1) в клетку 2 (b2): по диагонали, кубик катится только на "
         "соседнюю по стороне"}},
+      {"a jump over a cell", kInput, "120\na1 c1\n", "120", FindingIllegalStep,
+       {"шаг 1, из клетки 1 (a1) в клетку 2 (c1): через клетку, кубик катится только на "
+        "соседнюю по стороне"}},
       {"same cell twice", kInput, "120 a1 b1 b1 c1", "120", FindingIllegalStep,
        {"шаг 2, из клетки 2 (b1) в клетку 3 (b1): та же клетка, кубик катится только на "
         "соседнюю по стороне"}},
