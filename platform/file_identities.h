@@ -4,15 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/file_writer.h"
+
 namespace platform {
 
 // The files the checker was asked to read, each by its volume and its
 // number on that volume (device and inode, volume serial and file index):
 // the result file must never be one of them, whatever name leads there.
-class FileIdentities {
+class FileIdentities final : public FileSet {
  public:
   void Remember(uint64_t volume, uint64_t index);
-  bool Holds(uint64_t volume, uint64_t index) const;
+  bool Holds(uint64_t volume, uint64_t index) const override;
 
  private:
   struct Identity {

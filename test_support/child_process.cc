@@ -46,7 +46,7 @@ const char* StageText(int stage) {
     case StageTerminal: return "controlling terminal";
     case StageRedirect: return "standard streams";
     case StageDirectory: return "working directory";
-    case StageLimit: return "file size limit";
+    case StageLimit: return "resource limit";
     case StagePrivileges: return "becoming user nobody";
     case StageExec: return "exec";
   }
@@ -72,6 +72,8 @@ struct ChildPlan {
   rlimit fileSize;
   bool limitDescriptors;
   rlimit descriptors;
+  bool limitStack;
+  rlimit stack;
   bool asNobody;
   int reportFd;
 };
@@ -102,6 +104,8 @@ struct ChildPlan {
     ReportAndExit(plan.reportFd, StageLimit);
   if (plan.limitDescriptors &&
       ::setrlimit(RLIMIT_NOFILE, &plan.descriptors) != 0)
+    ReportAndExit(plan.reportFd, StageLimit);
+  if (plan.limitStack && ::setrlimit(RLIMIT_STACK, &plan.stack) != 0)
     ReportAndExit(plan.reportFd, StageLimit);
   struct sigaction defaultAction {};
   defaultAction.sa_handler = SIG_DFL;
@@ -297,6 +301,9 @@ ChildOutcome RunChild(const ChildRequest& request) {
   plan.limitDescriptors = request.descriptorLimit.has_value();
   plan.descriptors.rlim_cur = plan.descriptors.rlim_max =
       static_cast<rlim_t>(request.descriptorLimit.value_or(0));
+  plan.limitStack = request.stackLimit.has_value();
+  plan.stack.rlim_cur = plan.stack.rlim_max =
+      static_cast<rlim_t>(request.stackLimit.value_or(0));
   plan.asNobody = request.asNobody;
   plan.reportFd = reportWrite.get();
   pid_t pid = ::fork();

@@ -27,6 +27,7 @@ struct ChildRequest {
   bool asNobody = false;  // user and group 65534, no supplementary groups
   std::optional<uint64_t> fileSizeLimit;  // bytes, RLIMIT_FSIZE
   std::optional<uint64_t> descriptorLimit;  // RLIMIT_NOFILE
+  std::optional<uint64_t> stackLimit;  // bytes, RLIMIT_STACK
   int closedDescriptor = -1;  // 0, 1 or 2: starts with it closed
   // Standard input from this file, or these bytes through a pipe; else
   // /dev/null.

@@ -20,6 +20,15 @@ inline int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
   return fd;
 }
 
+inline int OpenatRetrying(int folder, const char* name, int flags,
+                          mode_t mode = 0) {
+  int fd;
+  do {
+    fd = openat(folder, name, flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
 // Every byte or a failure; partial writes are resumed.
 inline bool WriteAll(int fd, const char* data, size_t length) {
   while (length > 0) {

@@ -10,9 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/file_identities.h"
+#include "platform/file_writer.h"
 #include "platform/platform.h"
 #include "platform/posix/descriptors.h"
-#include "platform/posix/result_file.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal_colours.h"
 
@@ -95,8 +96,10 @@ class PosixFiles final : public Files {
 
   bool WriteResultFile(const char* path, const char* data,
                        size_t length) override {
-    return WriteResultFileAt(path, data, length, testFiles_);
+    return WriteFileSafely(path, data, length, testFiles_) == WriteDone;
   }
+
+  const FileSet& TestFiles() const { return testFiles_; }
 
  private:
   static bool OutOfResources(int error) {
@@ -172,17 +175,13 @@ void WriteStandardError(const char* data, size_t length) {
 
 bool WriteMessageFile(const char* folder, const char* name, const char* data,
                       size_t length) {
+  static char path[PATH_MAX];  // off the stack, as the writer's names are
   size_t folderLength = std::strlen(folder);
   size_t nameLength = std::strlen(name);
-  char path[PATH_MAX];
   if (folderLength + nameLength >= sizeof path) return false;
   std::memcpy(path, folder, folderLength);
   std::memcpy(path + folderLength, name, nameLength + 1);
-  int fd = OpenRetrying(
-      path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) return false;
-  bool written = WriteAll(fd, data, length);
-  return close(fd) == 0 && written;
+  return WriteFileSafely(path, data, length, files.TestFiles()) == WriteDone;
 }
 
 }  // namespace platform

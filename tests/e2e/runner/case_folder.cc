@@ -111,13 +111,15 @@ class SetupLine {
       consoleGiven = true;
       folder.console = directive == "terminal" ? ReadTerminal() : ReadBrokenConsole();
     } else if (directive == "limit") {
-      Expect(3, "limit fsize <bytes> | limit nofile <descriptors>");
+      Expect(3, "limit fsize <bytes> | limit nofile <descriptors> | limit stack <bytes>");
       if (words_[1] == "fsize") {
         folder.fileSizeLimit = Number<uint64_t>(words_[2], "a decimal count of bytes");
       } else if (words_[1] == "nofile") {
         folder.descriptorLimit = Number<uint64_t>(words_[2], "a count of descriptors");
+      } else if (words_[1] == "stack") {
+        folder.stackLimit = Number<uint64_t>(words_[2], "a decimal count of bytes");
       } else {
-        Fail("unknown limit " + words_[1] + ": fsize or nofile");
+        Fail("unknown limit " + words_[1] + ": fsize, nofile or stack");
       }
     } else if (directive == "close") {
       Expect(2, "close <descriptor>");

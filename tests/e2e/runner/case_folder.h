@@ -68,6 +68,7 @@ struct CaseFolder {
   bool posixOnly = false;
   std::optional<uint64_t> fileSizeLimit;
   std::optional<uint64_t> descriptorLimit;
+  std::optional<uint64_t> stackLimit;
   int closedDescriptor = -1;
   int parallelRuns = 1;
 };

@@ -98,6 +98,7 @@ ChildRequest RequestFor(const RunnerOptions& options, const CaseFolder& folder, 
   request.asNobody = folder.unprivileged;
   request.fileSizeLimit = folder.fileSizeLimit;
   request.descriptorLimit = folder.descriptorLimit;
+  request.stackLimit = folder.stackLimit;
   request.closedDescriptor = folder.closedDescriptor;
   request.timeout = options.timeout;
   return request;

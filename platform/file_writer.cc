@@ -1,0 +1,21 @@
+#include "platform/file_writer.h"
+
+namespace platform {
+
+WriteWay ChooseWay(const TargetFacts& facts) {
+  if (facts.refused) return WayRefuse;
+  switch (facts.kind) {
+    case TargetAbsent:
+      return WayReplace;
+    case TargetFolder:
+      return WayRefuse;
+    case TargetOther:
+      return WayInPlace;
+    case TargetRegular:
+      break;
+  }
+  // A new file would lose the other names, or the ACL and attributes.
+  return facts.severalNames || facts.ownAttributes ? WayInPlace : WayReplace;
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#ifndef PLATFORM_FILE_WRITER_H_
+#define PLATFORM_FILE_WRITER_H_
+
+#include <cstddef>
+#include <cstdint>
+
+// The one way anything here writes a file: the checker's result file, a
+// front-end's feedback files, every file a jury tool makes. A file of a
+// test is never what gets written, whatever name leads there.
+namespace platform {
+
+// A file by its volume and its number there (device and inode, volume
+// serial and file index), which every name of it shares.
+struct FileIdentity {
+  uint64_t volume;
+  uint64_t index;
+};
+
+// Files that a write must leave alone.
+class FileSet {
+ public:
+  virtual bool Holds(uint64_t volume, uint64_t index) const = 0;
+
+ protected:
+  // Never deleted through the interface, so no virtual destructor.
+  ~FileSet() = default;
+};
+
+enum WriteOutcome : uint8_t {
+  WriteDone,
+  WriteRefused,  // the name leads to one of the files to leave alone
+  WriteFailed,   // a step failed; the system's error number says which
+};
+
+// Makes the file that path leads to hold exactly data, its symlinks
+// followed so that a link stays and its target gets the bytes. The way is
+// chosen from the facts of the file actually opened (ChooseWay); a
+// replacement is written whole beside it and renamed over it, and when that
+// fails the old bytes stay. path is in the system's own narrow encoding, as
+// the C runtime's arguments give it. Not reentrant: it keeps its names in
+// static storage, off the stack.
+WriteOutcome WriteFileSafely(const char* path, const char* data,
+                             size_t length, const FileSet& refused,
+                             FileIdentity* written = nullptr);
+
+// The file path leads to now, its links followed; false when there is none
+// or it cannot be looked at.
+bool IdentifyFile(const char* path, FileIdentity* identity);
+
+// What the file found at the name is; the same on every system.
+enum TargetKind : uint8_t {
+  TargetAbsent,
+  TargetRegular,
+  TargetFolder,
+  TargetOther,  // a device, a FIFO, a socket: only ever written through
+};
+
+struct TargetFacts {
+  TargetKind kind;
+  bool refused;       // one of the files to leave alone
+  bool severalNames;  // a hard link: every name must see the new bytes
+  // An ACL or extended attributes that a new file would not carry, or an
+  // owner it could not be given.
+  bool ownAttributes;
+};
+
+enum WriteWay : uint8_t {
+  WayReplace,  // a whole new file renamed over the name
+  WayInPlace,  // written through the file itself, then cut to length
+  WayRefuse,
+};
+
+WriteWay ChooseWay(const TargetFacts& facts);
+
+}  // namespace platform
+
+#endif  // PLATFORM_FILE_WRITER_H_

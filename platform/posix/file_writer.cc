@@ -1,0 +1,346 @@
+#include "platform/file_writer.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/posix/descriptors.h"
+#include "platform/posix/writer_hook.h"
+
+namespace platform {
+namespace {
+
+#ifdef O_PATH
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+constexpr int kWriteFlags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+WriterHook hook = nullptr;
+
+void Reach(WriterMoment moment) {
+  if (hook != nullptr) hook(moment);
+}
+
+// Off the stack: a check runs in a few KiB of it.
+struct Names {
+  char folder[PATH_MAX];
+  char link[PATH_MAX];
+  char last[NAME_MAX + 1];
+  char temporary[32];
+  char attributes[256];
+};
+Names names;
+
+// The errno of the step that failed, kept across the clean-up after it.
+class SavedError {
+ public:
+  SavedError() : error_(errno) {}
+  ~SavedError() { errno = error_; }
+
+ private:
+  int error_;
+};
+
+void CloseKeepingError(int fd) {
+  SavedError saved;
+  close(fd);
+}
+
+// Splits text at its last '/' into a folder (opened relative to base) and
+// the last name, copied into names.last. The folder descriptor, or -1.
+int OpenFolderOf(int base, const char* text, size_t length) {
+  const char* slash = nullptr;
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] == '/') slash = text + i;
+  }
+  size_t start = slash == nullptr ? 0 : static_cast<size_t>(slash - text) + 1;
+  size_t lastLength = length - start;
+  // A name ending in '/' names a folder, never a file to write.
+  if (lastLength == 0) {
+    errno = EISDIR;
+    return -1;
+  }
+  if (lastLength > NAME_MAX) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  std::memcpy(names.last, text + start, lastLength);
+  names.last[lastLength] = '\0';
+  if (slash == nullptr) return OpenatRetrying(base, ".", kFolderFlags);
+  // "/x" lies in the root; "a//x" in "a".
+  size_t folderLength = start;
+  while (folderLength > 1 && text[folderLength - 1] == '/') --folderLength;
+  std::memcpy(names.folder, text, folderLength);
+  names.folder[folderLength] = '\0';
+  return OpenatRetrying(base, names.folder, kFolderFlags);
+}
+
+// The folder the name finally lies in, once, with the last name in
+// names.last: every later step works relative to it, so a folder swapped
+// meanwhile changes nothing. A link in the last part is followed, relative
+// to the folder it lies in.
+int OpenFinalFolder(const char* path) {
+  int folder = OpenFolderOf(AT_FDCWD, path, std::strlen(path));
+  for (int hops = 0; folder >= 0; ++hops) {
+    ssize_t got = readlinkat(folder, names.last, names.link, sizeof names.link);
+    if (got < 0) return folder;  // not a link, or nothing there yet
+    if (hops == 40 || static_cast<size_t>(got) >= sizeof names.link) {
+      close(folder);
+      errno = ELOOP;
+      return -1;
+    }
+    int next = OpenFolderOf(folder, names.link, static_cast<size_t>(got));
+    close(folder);
+    folder = next;
+  }
+  return -1;
+}
+
+// Sixteen hex digits no other process can guess, so a name made ready in
+// advance cannot stand in the way or be written into.
+void MakeTemporaryName(unsigned attempt) {
+  uint64_t random = 0;
+  if (getrandom(&random, sizeof random, GRND_NONBLOCK) !=
+      static_cast<ssize_t>(sizeof random)) {
+    struct timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    random = (static_cast<uint64_t>(now.tv_nsec) << 20) ^
+             static_cast<uint64_t>(now.tv_sec) ^
+             (static_cast<uint64_t>(getpid()) << 40) ^ attempt;
+  }
+  std::memcpy(names.temporary, ".check-", 7);
+  for (int i = 0; i < 16; ++i) {
+    names.temporary[7 + i] = "0123456789abcdef"[(random >> (4 * i)) & 15];
+  }
+  std::memcpy(names.temporary + 23, ".tmp", 5);
+}
+
+// A new file for no one else (0600) in the folder; its name in
+// names.temporary.
+int CreateTemporary(int folder) {
+  for (unsigned attempt = 0; attempt < 16; ++attempt) {
+    MakeTemporaryName(attempt);
+    int fd = OpenatRetrying(folder, names.temporary,
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW |
+                                O_CLOEXEC | O_NOCTTY,
+                            0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Attributes a new file would be made without: an ACL, user.* and the
+// like. The label every new file gets anyway does not count.
+bool HasOwnAttributes(int fd) {
+  ssize_t length = flistxattr(fd, names.attributes, sizeof names.attributes);
+  if (length < 0) return errno == ERANGE;  // more than fit: some are its own
+  const char* name = names.attributes;
+  const char* end = names.attributes + length;
+  while (name < end) {
+    if (std::strcmp(name, "security.selinux") != 0) return true;
+    name += std::strlen(name) + 1;
+  }
+  return false;
+}
+
+mode_t CreationMask() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+// The new bytes from the start, then the file cut to their length, so a
+// failed write still leaves a whole file's worth of bytes, never none.
+bool WriteInPlace(int fd, const struct stat& status, const char* data,
+                  size_t length) {
+  bool written;
+  if (S_ISREG(status.st_mode)) {
+    written = lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, data, length) &&
+              ftruncate(fd, static_cast<off_t>(length)) == 0;
+  } else {
+    // A FIFO with a reader, or a device: blocking, as any writer is.
+    int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    written = WriteAll(fd, data, length);
+  }
+  if (!written) {
+    CloseKeepingError(fd);
+    return false;
+  }
+  return close(fd) == 0;
+}
+
+TargetFacts FactsOf(int fd, const struct stat& status, const FileSet& refused) {
+  TargetFacts facts = {};
+  facts.refused = refused.Holds(status.st_dev, status.st_ino);
+  facts.kind = S_ISREG(status.st_mode)   ? TargetRegular
+               : S_ISDIR(status.st_mode) ? TargetFolder
+                                         : TargetOther;
+  facts.severalNames = status.st_nlink > 1;
+  facts.ownAttributes =
+      facts.kind == TargetRegular && !facts.refused && HasOwnAttributes(fd);
+  return facts;
+}
+
+// The new file gets the old one's owner and mode, or a new file's mode,
+// only now that it is whole. False when the owner cannot be given.
+bool TakeLooks(int fd, const struct stat* old) {
+  if (old == nullptr) {
+    return fchmod(fd, 0666 & ~CreationMask()) == 0;
+  }
+  struct stat fresh;
+  if (fstat(fd, &fresh) != 0) return false;
+  if ((fresh.st_uid != old->st_uid || fresh.st_gid != old->st_gid) &&
+      fchown(fd, old->st_uid, old->st_gid) != 0) {
+    return false;
+  }
+  return fchmod(fd, old->st_mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID)) == 0;
+}
+
+enum ReplaceOutcome { ReplaceDone, ReplaceFailed, ReplaceCannot };
+
+// ReplaceCannot: the folder takes no new file, or the new one cannot stand
+// in for the old; nothing was changed, and an old file may be written in
+// place.
+ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
+                       const char* data, size_t length,
+                       FileIdentity* written) {
+  int fd = CreateTemporary(folder);
+  if (fd < 0) {
+    return errno == EACCES || errno == EPERM || errno == EROFS
+               ? ReplaceCannot
+               : ReplaceFailed;
+  }
+  Reach(MomentTemporaryCreated);
+  struct stat status;
+  if (!WriteAll(fd, data, length) || fstat(fd, &status) != 0) {
+    CloseKeepingError(fd);
+    SavedError saved;
+    unlinkat(folder, names.temporary, 0);
+    return ReplaceFailed;
+  }
+  bool looks = TakeLooks(fd, old);
+  bool closed = close(fd) == 0;
+  if (!looks || !closed) {
+    SavedError saved;
+    unlinkat(folder, names.temporary, 0);
+    return closed ? ReplaceCannot : ReplaceFailed;
+  }
+  Reach(MomentTemporaryWritten);
+  if (renameat(folder, names.temporary, folder, name) != 0) {
+    SavedError saved;
+    unlinkat(folder, names.temporary, 0);
+    // A file its folder will not let go of (sticky, or mounted on its own)
+    // can still be rewritten where it is.
+    return ReplaceCannot;
+  }
+  if (written != nullptr) *written = {status.st_dev, status.st_ino};
+  return ReplaceDone;
+}
+
+// A device, a FIFO or a pipe reached through any name, /dev/stdout among
+// them, is written through; a regular file only by its final folder. -1
+// when the name leads to no such thing.
+int OpenStream(const char* path, struct stat* status, bool* failed) {
+  *failed = false;
+  int fd = OpenRetrying(path, kWriteFlags);
+  if (fd < 0) {
+    // ENOENT: nothing there yet, or a link that dangles.
+    *failed = errno != ENOENT;
+    return -1;
+  }
+  if (fstat(fd, status) != 0) {
+    *failed = true;
+    CloseKeepingError(fd);
+    return -1;
+  }
+  if (S_ISREG(status->st_mode)) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Through the file opened, once its facts allow it: in place, or by a new
+// file in folder (-1 for none) renamed over name.
+WriteOutcome WriteOpened(int fd, const struct stat& status, int folder,
+                         const char* name, const FileSet& refused,
+                         const char* data, size_t length,
+                         FileIdentity* written) {
+  TargetFacts facts = FactsOf(fd, status, refused);
+  WriteWay way = ChooseWay(facts);
+  if (way == WayRefuse) {
+    close(fd);
+    if (facts.refused) return WriteRefused;
+    errno = EISDIR;
+    return WriteFailed;
+  }
+  if (way == WayReplace && folder >= 0) {
+    ReplaceOutcome replaced =
+        Replace(folder, name, &status, data, length, written);
+    if (replaced != ReplaceCannot) {
+      close(fd);
+      return replaced == ReplaceDone ? WriteDone : WriteFailed;
+    }
+  }
+  if (written != nullptr) *written = {status.st_dev, status.st_ino};
+  return WriteInPlace(fd, status, data, length) ? WriteDone : WriteFailed;
+}
+
+}  // namespace
+
+void SetWriterHookForTests(WriterHook newHook) { hook = newHook; }
+
+WriteOutcome WriteFileSafely(const char* path, const char* data,
+                             size_t length, const FileSet& refused,
+                             FileIdentity* written) {
+  struct stat status;
+  bool failed = false;
+  int stream = OpenStream(path, &status, &failed);
+  if (failed) return WriteFailed;
+  if (stream >= 0) {
+    return WriteOpened(stream, status, -1, nullptr, refused, data, length,
+                       written);
+  }
+
+  int folder = OpenFinalFolder(path);
+  if (folder < 0) return WriteFailed;
+  Reach(MomentFolderOpened);
+  const char* name = names.last;
+  // Not followed: a link put there since would lead elsewhere.
+  int fd = OpenatRetrying(folder, name, kWriteFlags | O_NOFOLLOW);
+  WriteOutcome outcome = WriteFailed;
+  if (fd >= 0) {
+    if (fstat(fd, &status) == 0) {
+      outcome = WriteOpened(fd, status, folder, name, refused, data, length,
+                            written);
+    } else {
+      CloseKeepingError(fd);
+    }
+  } else if (errno == ENOENT &&
+             Replace(folder, name, nullptr, data, length, written) ==
+                 ReplaceDone) {
+    outcome = WriteDone;
+  }
+  CloseKeepingError(folder);
+  return outcome;
+}
+
+bool IdentifyFile(const char* path, FileIdentity* identity) {
+  struct stat status;
+  if (stat(path, &status) != 0) return false;
+  *identity = {status.st_dev, status.st_ino};
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,302 @@
+#include "platform/file_writer.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/file_identities.h"
+#include "platform/posix/writer_hook.h"
+#include "test_support/scratch_directory.h"
+
+namespace platform {
+namespace {
+
+constexpr char kVerdict[] = ".Result Number = 0\r\n";
+
+class PosixFileWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(folder_.path().empty()) << folder_.error();
+  }
+
+  std::string Path(const char* name) const { return folder_.File(name); }
+  void Put(const char* name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Bytes(const char* name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  bool Write(const char* name) const {
+    return WriteAt(Path(name)) == WriteDone;
+  }
+  WriteOutcome WriteAt(const std::string& path) const {
+    return WriteFileSafely(path.c_str(), kVerdict, sizeof kVerdict - 1,
+                           testFiles_);
+  }
+  void RememberTestFile(const char* name) {
+    struct stat status;
+    ASSERT_EQ(stat(Path(name).c_str(), &status), 0);
+    testFiles_.Remember(status.st_dev, status.st_ino);
+  }
+  // What the folder holds, so that a temporary file left behind shows.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    DIR* directory = opendir(folder_.path().c_str());
+    while (dirent* entry = readdir(directory)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(directory);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  void TearDown() override { SetWriterHookForTests(nullptr); }
+
+  ScratchDirectory folder_{"file_writer"};
+  FileIdentities testFiles_;
+};
+
+TEST_F(PosixFileWriterTest, ReplacesWholeAndKeepsTheMode) {
+  const std::string earlier = "an earlier, much longer verdict\r\n";
+  Put("result", earlier);
+  chmod(Path("result").c_str(), 0640);
+  // A judge reading the old verdict meanwhile reads all of it, unmixed.
+  int reader = open(Path("result").c_str(), O_RDONLY);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(Write("result"));
+  char seen[64] = {};
+  EXPECT_EQ(read(reader, seen, sizeof seen),
+            static_cast<ssize_t>(earlier.size()));
+  EXPECT_EQ(std::string(seen), earlier);
+  close(reader);
+  EXPECT_EQ(Bytes("result"), kVerdict);
+  struct stat status;
+  ASSERT_EQ(stat(Path("result").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+  EXPECT_TRUE(Write("new"));
+  EXPECT_EQ(Bytes("new"), kVerdict);
+  // A file with another name is rewritten where it is, for both names.
+  ASSERT_EQ(link(Path("new").c_str(), Path("other").c_str()), 0);
+  EXPECT_EQ(WriteFileSafely(Path("new").c_str(), "x", 1, testFiles_),
+            WriteDone);
+  EXPECT_EQ(Bytes("other"), "x");
+  unlink(Path("other").c_str());
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"new", "result"}));
+}
+
+TEST_F(PosixFileWriterTest, SymlinkStaysAndItsTargetGetsTheVerdict) {
+  // A chain with a relative and an absolute link, and one that dangles.
+  ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
+  Put("sub/target", "old");
+  ASSERT_EQ(symlink("sub/target", Path("relative").c_str()), 0);
+  ASSERT_EQ(symlink(Path("relative").c_str(), Path("absolute").c_str()), 0);
+  ASSERT_EQ(symlink("sub/later", Path("dangling").c_str()), 0);
+  EXPECT_TRUE(Write("absolute"));
+  EXPECT_TRUE(Write("dangling"));
+  EXPECT_EQ(Bytes("sub/target"), kVerdict);
+  EXPECT_EQ(Bytes("sub/later"), kVerdict);
+  struct stat status;
+  for (const char* link : {"relative", "absolute", "dangling"}) {
+    ASSERT_EQ(lstat(Path(link).c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << link;
+  }
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"absolute", "dangling",
+                                                 "relative", "sub"}));
+}
+
+TEST_F(PosixFileWriterTest, TestFileIsRefusedByEveryNameThatLeadsToIt) {
+  Put("answer", "120");
+  RememberTestFile("answer");
+  ASSERT_EQ(link(Path("answer").c_str(), Path("hard").c_str()), 0);
+  ASSERT_EQ(symlink("answer", Path("soft").c_str()), 0);
+  int fd = open(Path("answer").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  std::string descriptor = "/proc/self/fd/" + std::to_string(fd);
+  for (const std::string& name :
+       {Path("answer"), Path("hard"), Path("soft"), descriptor}) {
+    EXPECT_EQ(WriteAt(name), WriteRefused) << name;
+  }
+  close(fd);
+  EXPECT_EQ(Bytes("answer"), "120");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"answer", "hard", "soft"}));
+}
+
+TEST_F(PosixFileWriterTest, FifoFailsAtOnceWithoutAReaderAndTakesItWithOne) {
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
+  EXPECT_FALSE(Write("fifo"));
+  int reader = open(Path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(Write("fifo"));
+  char got[64] = {};
+  EXPECT_EQ(read(reader, got, sizeof got),
+            static_cast<ssize_t>(sizeof kVerdict - 1));
+  EXPECT_STREQ(got, kVerdict);
+  close(reader);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"fifo"}));
+}
+
+TEST_F(PosixFileWriterTest, FailureLeavesTheOldFileAndNothingElse) {
+  Put("result", "old");
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
+  EXPECT_FALSE(Write("folder"));
+  EXPECT_FALSE(Write("missing/result"));
+  EXPECT_EQ(WriteAt("/dev/full"), WriteFailed);
+  EXPECT_EQ(Bytes("result"), "old");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"folder", "result"}));
+}
+
+// What a hook swaps, set by the test that installs it.
+std::string swapFolder;
+WriterMoment swapAt;
+void PlantLinkToInput(WriterMoment moment) {
+  if (moment == swapAt) symlink("in", (swapFolder + "/result").c_str());
+}
+void PointFolderAtTests(WriterMoment moment) {
+  if (moment != swapAt) return;
+  unlink((swapFolder + "/D").c_str());
+  symlink("tests", (swapFolder + "/D").c_str());
+}
+mode_t temporaryMode = 0;
+void NoteTemporaryMode(WriterMoment moment) {
+  if (moment != MomentTemporaryCreated) return;
+  DIR* directory = opendir(swapFolder.c_str());
+  while (dirent* entry = readdir(directory)) {
+    struct stat status;
+    std::string name = entry->d_name;
+    if (name.rfind(".check-", 0) == 0 &&
+        stat((swapFolder + "/" + name).c_str(), &status) == 0) {
+      temporaryMode = status.st_mode & 07777;
+    }
+  }
+  closedir(directory);
+}
+
+constexpr WriterMoment kMoments[] = {
+    MomentFolderOpened, MomentTemporaryCreated, MomentTemporaryWritten};
+
+TEST_F(PosixFileWriterTest, LinkPlantedAtAnAbsentNameNeverLeadsTheWriteAway) {
+  swapFolder = folder_.path();
+  SetWriterHookForTests(PlantLinkToInput);
+  for (WriterMoment moment : kMoments) {
+    Put("in", "a1 c1 10 20 30 40 50 60\n");
+    unlink(Path("result").c_str());
+    swapAt = moment;
+    Write("result");
+    EXPECT_EQ(Bytes("in"), "a1 c1 10 20 30 40 50 60\n") << moment;
+  }
+}
+
+TEST_F(PosixFileWriterTest, FolderSwappedOnceOpenedKeepsTheWriteInTheFirst) {
+  swapFolder = folder_.path();
+  ASSERT_EQ(mkdir(Path("tests").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(Path("scratch").c_str(), 0755), 0);
+  SetWriterHookForTests(PointFolderAtTests);
+  for (WriterMoment moment : kMoments) {
+    Put("tests/input", "120\n");
+    Put("scratch/input", "old");
+    unlink(Path("D").c_str());
+    ASSERT_EQ(symlink("scratch", Path("D").c_str()), 0);
+    swapAt = moment;
+    EXPECT_TRUE(Write("D/input")) << moment;
+    EXPECT_EQ(Bytes("tests/input"), "120\n") << moment;
+    EXPECT_EQ(Bytes("scratch/input"), kVerdict) << moment;
+  }
+  std::string tests = folder_.path() + "/tests";
+  DIR* directory = opendir(tests.c_str());
+  int entries = 0;
+  while (readdir(directory) != nullptr) ++entries;
+  closedir(directory);
+  EXPECT_EQ(entries, 3);  // ".", ".." and input: no temporary file left
+}
+
+TEST_F(PosixFileWriterTest, NewFileIsTheWritersAloneUntilItIsWhole) {
+  swapFolder = folder_.path();
+  Put("result", "old");
+  chmod(Path("result").c_str(), 0644);
+  SetWriterHookForTests(NoteTemporaryMode);
+  mode_t mask = umask(0);
+  temporaryMode = 0;
+  EXPECT_TRUE(Write("result"));
+  EXPECT_EQ(temporaryMode, 0600u);
+  temporaryMode = 0;
+  EXPECT_TRUE(Write("new"));
+  EXPECT_EQ(temporaryMode, 0600u);
+  umask(mask);
+  struct stat status;
+  ASSERT_EQ(stat(Path("result").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
+  ASSERT_EQ(stat(Path("new").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0666u);  // as umask 0 asks
+}
+
+TEST_F(PosixFileWriterTest, FailedWriteInPlaceNeverLeavesTheFileEmpty) {
+  const std::string earlier(40, 'v');
+  Put("result", earlier);
+  ASSERT_EQ(link(Path("result").c_str(), Path("other").c_str()), 0);
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 8;
+  auto previous = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  WriteOutcome outcome = WriteAt(Path("result"));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  EXPECT_EQ(outcome, WriteFailed);
+  EXPECT_EQ(Bytes("other").size(), earlier.size());
+}
+
+TEST_F(PosixFileWriterTest, NamesMadeReadyInAdvanceDoNotStandInTheWay) {
+  Put("result", "old");
+  for (int i = 0; i < 100; ++i) {
+    std::string name = ".check-" + std::to_string(getpid()) + "-" +
+                       std::to_string(i) + ".tmp";
+    ASSERT_EQ(mkfifo(Path(name.c_str()).c_str(), 0666), 0);
+  }
+  EXPECT_TRUE(Write("result"));
+  EXPECT_EQ(Bytes("result"), kVerdict);
+}
+
+TEST_F(PosixFileWriterTest, FileWithItsOwnAttributesIsWrittenWhereItIs) {
+  Put("result", "an older and longer verdict");
+  if (setxattr(Path("result").c_str(), "user.judge", "7", 1, 0) != 0) {
+    GTEST_SKIP() << "no user attributes here";
+  }
+  struct stat before;
+  ASSERT_EQ(stat(Path("result").c_str(), &before), 0);
+  EXPECT_TRUE(Write("result"));
+  struct stat after;
+  ASSERT_EQ(stat(Path("result").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  char value[4] = {};
+  EXPECT_EQ(getxattr(Path("result").c_str(), "user.judge", value, sizeof value),
+            1);
+  EXPECT_EQ(Bytes("result"), kVerdict);
+}
+
+TEST_F(PosixFileWriterTest, NewFileOnAFileSystemOfItsOwnIsMadeInItsFolder) {
+  // /dev/shm is a file system of its own: a new file made anywhere else
+  // could not be renamed there.
+  std::string name = "/dev/shm/file_writer_test_" + std::to_string(getpid());
+  unlink(name.c_str());
+  EXPECT_EQ(WriteAt(name), WriteDone);
+  std::ifstream in(name, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kVerdict);
+  unlink(name.c_str());
+}
+
+}  // namespace
+}  // namespace platform

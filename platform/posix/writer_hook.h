@@ -1,0 +1,21 @@
+#ifndef PLATFORM_POSIX_WRITER_HOOK_H_
+#define PLATFORM_POSIX_WRITER_HOOK_H_
+
+// For tests only: the moments in WriteFileSafely where another process
+// could swap a name, so that a test swaps it there and needs no luck.
+namespace platform {
+
+enum WriterMoment {
+  MomentFolderOpened,      // the links followed, the final folder open
+  MomentTemporaryCreated,  // the new file made, nothing written yet
+  MomentTemporaryWritten,  // the new file whole, not yet renamed over
+};
+
+using WriterHook = void (*)(WriterMoment moment);
+
+// Null (the default) runs nothing.
+void SetWriterHookForTests(WriterHook hook);
+
+}  // namespace platform
+
+#endif  // PLATFORM_POSIX_WRITER_HOOK_H_
