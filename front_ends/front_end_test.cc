@@ -3,7 +3,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <optional>
@@ -316,6 +319,79 @@ TEST(LanguageTest, EachFrontEndSpeaksTheLanguageItIsAskedFor) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardOutput, c.message) << c.locale.value_or("unset");
   }
+}
+
+// A feedback file the judge left in a state no message may go into.
+struct FeedbackCase {
+  const char* name;
+  void (*prepare)(const fs::path& folder);
+  const char* answerName;
+};
+
+const FeedbackCase kRefusedFeedback[] = {
+    {"SymlinkToTheInput",
+     [](const fs::path& folder) {
+       fs::create_symlink("../input", folder / "feedback/judgemessage.txt");
+     },
+     "answer"},
+    {"HardLinkToTheAnswer",
+     [](const fs::path& folder) {
+       fs::create_hard_link(folder / "answer",
+                            folder / "feedback/judgemessage.txt");
+     },
+     "answer"},
+    {"TheAnswerItself",
+     [](const fs::path& folder) {
+       fs::rename(folder / "answer", folder / "feedback/judgemessage.txt");
+     },
+     "feedback/judgemessage.txt"},
+    {"FifoWithoutAReader",
+     [](const fs::path& folder) {
+       mkfifo((folder / "feedback/judgemessage.txt").c_str(), 0644);
+     },
+     "answer"},
+    {"LinkToAFullDevice",
+     [](const fs::path& folder) {
+       fs::create_symlink("/dev/full", folder / "feedback/judgemessage.txt");
+     },
+     "answer"},
+};
+
+TEST(KattisTest, FeedbackFileThatCannotTakeTheMessageIsAJudgeError) {
+  for (const FeedbackCase& feedbackCase : kRefusedFeedback) {
+    CaseFolder folder(AcceptedCase());
+    fs::create_directory(folder.path() / "feedback");
+    feedbackCase.prepare(folder.path());
+    const std::string before = Snapshot(folder.path());
+    ChildRequest request;
+    request.inputFile = (folder.path() / "output").string();
+    request.timeout = std::chrono::seconds(10);  // a FIFO must not hold it
+
+    ChildOutcome run = folder.Run(
+        {KATTIS_PROGRAM, "input", feedbackCase.answerName, "feedback"},
+        request);
+
+    // Never accepted, and no file of the test changed.
+    EXPECT_EQ(run.exitStatus, 1) << feedbackCase.name;
+    EXPECT_EQ(Snapshot(folder.path()), before) << feedbackCase.name;
+  }
+}
+
+TEST(KattisTest, LongerOldFeedbackLeavesNoTail) {
+  CaseFolder folder(AcceptedCase());
+  fs::create_directory(folder.path() / "feedback");
+  const std::string old = "WA an older and much longer message\n";
+  WriteWholeFile((folder.path() / "feedback/judgemessage.txt").c_str(), old);
+  // With a second name it is written where it is, then cut.
+  fs::create_hard_link(folder.path() / "feedback/judgemessage.txt",
+                       folder.path() / "kept");
+
+  ChildOutcome run = folder.Run({KATTIS_PROGRAM, "input", "answer", "feedback"},
+                                AcceptedCase());
+
+  EXPECT_EQ(run.exitStatus, 42);
+  EXPECT_EQ(Read(folder.path() / "feedback/judgemessage.txt"), "ok\n");
+  EXPECT_EQ(Read(folder.path() / "kept"), "ok\n");
 }
 
 struct UsageCase {
