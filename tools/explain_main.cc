@@ -13,6 +13,7 @@
 #include "tools/file_identity.h"
 #include "tools/jury_message.h"
 #include "tools/path_picture.h"
+#include "tools/tool_file.h"
 #include "tools/verdict_report.h"
 #include "util/whole_file.h"
 
@@ -22,6 +23,8 @@ namespace {
 // presentation error.
 constexpr int kStatusWrongCommandLine = StatusesOf(ClassFailure).check;
 constexpr int kStatusTestFileTooLarge = StatusesOf(ClassFailure).check;
+// A report or a picture that could not be written: never a verdict.
+constexpr int kStatusToolFailed = StatusesOf(ClassFailure).check;
 
 const ToolSyntax kSyntax = {
     "diepath-explain", "ВХОДНОЙ_ФАЙЛ ВЫХОД_УЧАСТНИКА ОТВЕТ_ЖЮРИ",
@@ -68,11 +71,14 @@ int main(int argc, char** argv) {
   Print(ExplanationText(explained, trace));
   std::fflush(stdout);
 
-  // The status stays the checker's even then; the complaint says it.
-  errno = 0;
+  // A report or a picture that could not be written is a failure of the
+  // tool, never the checker's verdict.
+  bool printed = std::ferror(stdout) == 0;
+  if (!printed) Complain(kSyntax.tool, "не удалось вывести разбор");
+  ToolFiles testFiles;
+  for (const char* name : parsed.arguments) testFiles.AddNamed(name);
   if (pictureName != nullptr &&
-      !WriteWholeFile(pictureName, PathPicture(explained)))
-    Complain(kSyntax.tool,
-             std::string(pictureName) + ": не удалось записать рисунок" + SystemReason());
-  return explained.verdict.exitStatus;
+      !WriteToolFile(kSyntax.tool, pictureName, PathPicture(explained), testFiles))
+    return kStatusToolFailed;
+  return printed ? explained.verdict.exitStatus : kStatusToolFailed;
 }

@@ -19,6 +19,7 @@
 #include "tools/file_identity.h"
 #include "tools/jury_message.h"
 #include "tools/progress.h"
+#include "tools/tool_file.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -39,13 +40,75 @@ struct FileToWrite {
   std::string contents;
 };
 
+// Each file through the one writer, never over one written before it, so
+// a link from one name of the set to another is refused.
 int WriteAll(const std::vector<FileToWrite>& files) {
+  ToolFiles written;
   for (const FileToWrite& file : files) {
-    errno = 0;
-    if (!WriteWholeFile(file.name.c_str(), file.contents)) {
-      Complain(kSyntax.tool, file.name + ": не удалось записать файл" + SystemReason());
+    platform::FileIdentity identity;
+    if (!WriteToolFile(kSyntax.tool, file.name, file.contents, written, &identity))
+      return kStatusFailed;
+    written.Add(identity);
+  }
+  return 0;
+}
+
+// A name a set of tests uses: digits, then .in or .ans.
+bool IsSetFileName(const std::string& name) {
+  size_t dot = name.find('.');
+  if (dot == 0 || dot == std::string::npos) return false;
+  for (size_t i = 0; i < dot; ++i) {
+    if (name[i] < '0' || name[i] > '9') return false;
+  }
+  return name.compare(dot, std::string::npos, ".in") == 0 ||
+         name.compare(dot, std::string::npos, ".ans") == 0;
+}
+
+// Says which files of the folder the new set changes: another set's test
+// there with other bytes, or one made by hand, never goes without a word.
+void SayWhatChanges(const std::vector<FileToWrite>& files) {
+  for (const FileToWrite& file : files) {
+    std::error_code error;
+    // Only a plain file is read: a FIFO would hold the tool.
+    std::string old;
+    if (std::filesystem::symlink_status(file.name, error).type() ==
+            std::filesystem::file_type::regular &&
+        ReadWholeFile(file.name.c_str(), &old) && old != file.contents)
+      Complain(kSyntax.tool, file.name + ": прежний файл с другим содержимым заменён");
+  }
+}
+
+// The tests of an older, larger set that the new one does not replace
+// would stand beside it as if they were its own; they go. Anything not
+// named like a test of a set stays.
+int RemoveStaleTests(const char* directory, const std::vector<FileToWrite>& files) {
+  std::vector<std::string> stale;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(directory, error), end;
+       !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!IsSetFileName(name)) continue;
+    const std::string path = entry->path().string();
+    bool inNewSet = std::any_of(files.begin(), files.end(),
+                                [&](const FileToWrite& file) {
+                                  return std::filesystem::path(file.name).filename() == name;
+                                });
+    if (!inNewSet) stale.push_back(path);
+  }
+  if (error) {
+    Complain(kSyntax.tool, std::string(directory) + ": не удалось прочитать каталог (" +
+                               error.message() + ")");
+    return kStatusFailed;
+  }
+  std::sort(stale.begin(), stale.end());
+  for (const std::string& path : stale) {
+    // Removes the name only: a link goes, never what it leads to.
+    if (!std::filesystem::remove(path, error)) {
+      Complain(kSyntax.tool, path + ": не удалось удалить тест прежнего набора (" +
+                                 error.message() + ")");
       return kStatusFailed;
     }
+    Complain(kSyntax.tool, path + ": тест прежнего набора удалён");
   }
   return 0;
 }
@@ -83,7 +146,9 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
                                (error ? " (" + error.message() + ")" : std::string()));
     return kStatusFailed;
   }
-  return WriteAll(files);
+  SayWhatChanges(files);
+  int status = WriteAll(files);
+  return status != 0 ? status : RemoveStaleTests(directory, files);
 }
 
 std::string FaultOf(GenerateOutcome outcome, const GeneratorSettings& settings) {

@@ -16,6 +16,7 @@
 #include "tools/jury_message.h"
 #include "tools/progress.h"
 #include "tools/test_file.h"
+#include "tools/tool_file.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
     }
     outputNames.push_back(outputName);
   }
+  // No solution goes over an input named here, or a solution written
+  // before it, whatever name leads there.
+  ToolFiles refused;
+  for (const char* inputName : parsed.arguments) refused.AddNamed(inputName);
   int result = 0;
   Progress progress(kSyntax.tool, static_cast<int64_t>(outputNames.size()));
   for (size_t i = 0; i < outputNames.size(); ++i) {
@@ -122,12 +127,13 @@ int main(int argc, char** argv) {
       result = kStatusBadTest;
       continue;
     }
-    errno = 0;
-    if (!WriteWholeFile(outputNames[i].c_str(), output)) {
-      progress.Finish();
-      Complain(kSyntax.tool, outputNames[i] + ": не удалось записать файл" + SystemReason());
+    platform::FileIdentity written;
+    progress.Finish();
+    if (!WriteToolFile(kSyntax.tool, outputNames[i], output, refused, &written)) {
       result = kStatusBadTest;
+      continue;
     }
+    refused.Add(written);
   }
   return result;
 }

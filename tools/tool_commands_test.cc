@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -314,6 +315,89 @@ TEST_F(ToolCommandsTest, ExplainEndsAsTheCheckerAndDrawsTheBoard) {
   EXPECT_EQ(refused.exitStatus, 5);
   EXPECT_EQ(Run({EXPLAIN_PROGRAM, input}).exitStatus, 5);
   EXPECT_EQ(Contents(answer), "120\n") << "a test file must never change";
+}
+
+TEST_F(ToolCommandsTest, NoToolWritesOverATestFileByAnyName) {
+  const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
+  const std::string output = WriteInput("out", "120\na1 b1 c1\n");
+  const std::string answer = WriteInput("ans", "120\n");
+  namespace fs = std::filesystem;
+  fs::create_hard_link(answer, scratch_.File("L"));
+  WriteInput("h1", "mine\n");
+  fs::create_hard_link(scratch_.File("h1"), scratch_.File("h2"));
+  WriteInput("01.in", "a1 c1\n10 20 30 40 50 60\n");
+  fs::create_symlink("01.in", scratch_.File("01.out"));
+  fs::create_directory(scratch_.File("set"));
+  fs::create_symlink("01.in", scratch_.File("set/01.ans"));
+  const Refusal cases[] = {
+      {"a picture over a hard link to the answer",
+       {EXPLAIN_PROGRAM, "--svg", scratch_.File("L"), input, output, answer}, 5,
+       "L: это один из файлов теста"},
+      {"a test and its answer hard-linked",
+       {GEN_PROGRAM, scratch_.File("h1"), scratch_.File("h2")}, 2, "один и тот же файл"},
+      {"a solution linked to its input", {SOLVE_PROGRAM, "--solutions", scratch_.File("01.in")},
+       1, "01.out: это один из файлов теста"},
+      {"an answer of a set linked to its input",
+       {GEN_PROGRAM, "--count", "2", scratch_.File("set")}, 1, "01.ans: это один из файлов теста"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChildOutcome run = Run(c.arguments);
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
+  }
+  EXPECT_EQ(Contents(answer), "120\n");
+  EXPECT_EQ(Contents(scratch_.File("h1")), "mine\n");
+  EXPECT_EQ(Contents(scratch_.File("01.in")), "a1 c1\n10 20 30 40 50 60\n");
+}
+
+TEST_F(ToolCommandsTest, AFailedWriteIsAnErrorOfEveryTool) {
+  const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
+  const std::string output = WriteInput("out", "120\na1 b1 c1\n");
+  const std::string answer = WriteInput("ans", "120\n");
+  WriteInput("full.in", "a1 c1\n10 20 30 40 50 60\n");
+  std::filesystem::create_symlink("/dev/full", scratch_.File("full.out"));
+  const std::string toFull = "\"$0\" \"$@\" > /dev/full";
+  const Refusal cases[] = {
+      {"gen", {GEN_PROGRAM, "--seed", "3", "/dev/full", scratch_.File("a")}, 1,
+       "/dev/full: не удалось записать файл"},
+      {"solve --solutions", {SOLVE_PROGRAM, "--solutions", scratch_.File("full.in")}, 1,
+       "full.out: не удалось записать файл"},
+      {"solve", {"/bin/sh", "-c", toFull, SOLVE_PROGRAM, input}, 1, ""},
+      {"explain --svg", {EXPLAIN_PROGRAM, "--svg", "/dev/full", input, output, answer}, 5,
+       "/dev/full: не удалось записать файл"},
+      {"explain", {"/bin/sh", "-c", toFull, EXPLAIN_PROGRAM, input, output, answer}, 5,
+       "не удалось вывести разбор"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChildOutcome run = Run(c.arguments);
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
+  }
+}
+
+TEST_F(ToolCommandsTest, ASmallerSetReplacesALargerOneAndSaysWhatChanged) {
+  const std::string set = scratch_.File("set");
+  ASSERT_EQ(Run({GEN_PROGRAM, "--count", "12", "--seed", "1", set}).exitStatus, 0);
+  WriteInput("set/notes.txt", "kept\n");
+  WriteInput("set/01.in", "a1 a1\n1 1 1 1 1 1\n");  // made by hand
+  ChildOutcome run = Run({GEN_PROGRAM, "--count", "3", "--seed", "2", set});
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_TRUE(Contains(run.standardError, "01.in: прежний файл с другим содержимым заменён"))
+      << run.standardError;
+  EXPECT_TRUE(Contains(run.standardError, "12.ans: тест прежнего набора удалён"))
+      << run.standardError;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(set))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"01.ans", "01.in", "02.ans", "02.in", "03.ans",
+                                             "03.in", "notes.txt"}));
+  // The same set again changes nothing, and says nothing.
+  ChildOutcome again = Run({GEN_PROGRAM, "--count", "3", "--seed", "2", set});
+  EXPECT_EQ(again.exitStatus, 0);
+  EXPECT_EQ(again.standardError, "");
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "tools/tool_file.h"
+
+#include <cerrno>
+
+#include "tools/jury_message.h"
+
+void ToolFiles::AddNamed(const char* name) {
+  platform::FileIdentity identity;
+  if (platform::IdentifyFile(name, &identity)) Add(identity);
+}
+
+bool ToolFiles::Holds(uint64_t volume, uint64_t index) const {
+  for (const platform::FileIdentity& file : files_) {
+    if (file.volume == volume && file.index == index) return true;
+  }
+  return false;
+}
+
+bool WriteToolFile(const char* tool, const std::string& name,
+                   const std::string& contents, const platform::FileSet& refused,
+                   platform::FileIdentity* written) {
+  errno = 0;
+  switch (platform::WriteFileSafely(name.c_str(), contents.data(),
+                                    contents.size(), refused, written)) {
+    case platform::WriteDone:
+      return true;
+    case platform::WriteRefused:
+      Complain(tool, name + ": это один из файлов теста, его менять нельзя");
+      return false;
+    case platform::WriteFailed:
+      break;
+  }
+  Complain(tool, name + ": не удалось записать файл" + SystemReason());
+  return false;
+}
