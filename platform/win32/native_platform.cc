@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "platform/win32/console_attribute.h"
+#include "platform/win32/handles.h"
 #include "platform/cp866.h"
 #include "platform/native_platform.h"
 #include "platform/standard_streams.h"
@@ -21,25 +22,6 @@ FileHandle FromHandle(HANDLE handle) {
 }
 HANDLE ToHandle(FileHandle file) {
   return reinterpret_cast<HANDLE>(static_cast<intptr_t>(file));
-}
-
-// Every byte or a failure; partial writes are resumed.
-bool WriteAll(HANDLE file, const char* data, size_t length) {
-  while (length > 0) {
-    DWORD chunk = length < 0x40000000 ? static_cast<DWORD>(length) : 0x40000000;
-    DWORD written = 0;
-    if (!WriteFile(file, data, chunk, &written, nullptr) || written == 0)
-      return false;
-    data += written;
-    length -= written;
-  }
-  return true;
-}
-
-// A file's number on its volume, both halves.
-uint64_t FileIndex(const BY_HANDLE_FILE_INFORMATION& information) {
-  return (uint64_t{information.nFileIndexHigh} << 32) |
-         information.nFileIndexLow;
 }
 
 bool StartsWith(const wchar_t* text, const wchar_t* prefix) {
@@ -190,6 +172,10 @@ OpenStatus Win32Files::OpenReadOnly(const char* path, FileHandle* file) {
       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     DWORD error = GetLastError();
+    // One that cannot be read still must not become the result file.
+    FileIdentity identity;
+    if (Identify(SystemName(path), &identity))
+      testFiles_.Remember(identity.volume, identity.index);
     return error == ERROR_TOO_MANY_OPEN_FILES ||
                    error == ERROR_NOT_ENOUGH_MEMORY ||
                    error == ERROR_OUTOFMEMORY
@@ -243,156 +229,6 @@ void Win32Files::Close(FileHandle file) { CloseHandle(ToHandle(file)); }
 
 namespace {
 
-bool WriteInPlace(const wchar_t* name, const char* data, size_t length) {
-  HANDLE file = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool written = WriteAll(file, data, length);
-  bool closed = CloseHandle(file) != 0;
-  return written && closed;
-}
-
-// Where name's folder part ends: after its last separator, or after a drive.
-size_t FolderLength(const wchar_t* name) {
-  size_t folder = 0;
-  for (size_t i = 0; name[i] != L'\0'; ++i)
-    if (name[i] == L'\\' || name[i] == L'/' || (i == 1 && name[i] == L':'))
-      folder = i + 1;
-  return folder;
-}
-
-size_t AppendNumber(wchar_t* out, unsigned long number) {
-  wchar_t digits[20];
-  size_t count = 0;
-  do {
-    digits[count++] = static_cast<wchar_t>(L'0' + number % 10);
-    number /= 10;
-  } while (number != 0);
-  for (size_t i = 0; i < count; ++i) out[i] = digits[count - 1 - i];
-  return count;
-}
-
-// A file that is open anywhere, if only for a moment to look at it (another
-// checker writing the same result does), cannot be replaced until it is
-// closed; the move is tried again for a while before the file is given up.
-bool MoveOver(const wchar_t* from, const wchar_t* to) {
-  for (int attempt = 0;; ++attempt) {
-    if (MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING)) return true;
-    DWORD error = GetLastError();
-    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
-        attempt == 300) {
-      return false;
-    }
-    Sleep(attempt < 20 ? 1 : 10);
-  }
-}
-
-}  // namespace
-
-Win32Files::TargetKind Win32Files::KindOf(const wchar_t* name) {
-  // No access and every sharing: it disturbs no other handle, though while
-  // it is open the file cannot be replaced. A folder opens only so.
-  HANDLE probe = CreateFileW(
-      name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (probe == INVALID_HANDLE_VALUE) {
-    DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-               ? TargetAbsent
-               : TargetOther;
-  }
-  TargetKind kind = TargetOther;
-  BY_HANDLE_FILE_INFORMATION information;
-  if (GetFileType(probe) == FILE_TYPE_DISK &&
-      GetFileInformationByHandle(probe, &information)) {
-    DWORD attributes = information.dwFileAttributes;
-    kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0  ? TargetFolder
-           : (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetReadOnly
-           : information.nNumberOfLinks > 1              ? TargetLinked
-                                                         : TargetDiskFile;
-    if (testFiles_.Holds(information.dwVolumeSerialNumber,
-                         FileIndex(information))) {
-      kind = TargetTestFile;
-    }
-  }
-  CloseHandle(probe);
-  return kind;
-}
-
-HANDLE Win32Files::CreateTemporaryBeside(const wchar_t* name,
-                                         const wchar_t** temporary) {
-  size_t folder = FolderLength(name);
-  if (folder + 64 >= kNameRoom) {
-    SetLastError(ERROR_FILENAME_EXCED_RANGE);
-    return INVALID_HANDLE_VALUE;
-  }
-  std::wmemcpy(temporaryName_, name, folder);
-  for (unsigned long attempt = 0; attempt < 100; ++attempt) {
-    size_t length = folder;
-    std::wmemcpy(temporaryName_ + length, L".check-", 7);
-    length += 7;
-    length += AppendNumber(temporaryName_ + length, GetCurrentProcessId());
-    temporaryName_[length++] = L'-';
-    length += AppendNumber(temporaryName_ + length, attempt);
-    std::wmemcpy(temporaryName_ + length, L".tmp", 5);
-    *temporary = SystemForm(temporaryName_, temporaryWhole_);
-    HANDLE file = CreateFileW(*temporary, GENERIC_WRITE, 0, nullptr,
-                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
-      return file;
-  }
-  return INVALID_HANDLE_VALUE;
-}
-
-// A disk file, or none yet, is replaced by a whole new one moved over it,
-// so a judging system never reads part of a verdict and a failure leaves
-// the old one. A device, or a file with several names, is written in place.
-bool Win32Files::WriteResultFile(const char* path, const char* data,
-                                 size_t length) {
-  const wchar_t* wide = WideName(path);
-  const wchar_t* target = SystemForm(wide, whole_);
-  TargetKind kind = KindOf(target);
-  // Neither a read-only file nor a folder can take it, moved over or not.
-  if (kind == TargetTestFile || kind == TargetFolder ||
-      kind == TargetReadOnly) {
-    return false;
-  }
-  // Every name of a file with several must see the verdict.
-  if (kind == TargetOther || kind == TargetLinked) {
-    return WriteInPlace(target, data, length);
-  }
-  const wchar_t* temporary = nullptr;
-  HANDLE file = CreateTemporaryBeside(wide, &temporary);
-  if (file == INVALID_HANDLE_VALUE) {
-    // A folder that takes no new file can still have its file rewritten.
-    return kind == TargetDiskFile && GetLastError() == ERROR_ACCESS_DENIED &&
-           WriteInPlace(target, data, length);
-  }
-  bool written = WriteAll(file, data, length);
-  bool closed = CloseHandle(file) != 0;
-  if (written && closed && MoveOver(temporary, target)) return true;
-  DeleteFileW(temporary);
-  // A file that the judge holds without letting it be replaced is rewritten
-  // where it is; a failed write leaves it alone.
-  return kind == TargetDiskFile && written && closed &&
-         WriteInPlace(target, data, length);
-}
-
-bool Win32Files::WriteMessageFile(const char* folder, const char* name,
-                                  const char* data, size_t length) {
-  const wchar_t* wideFolder = WideName(folder);
-  size_t folderLength = std::wcslen(wideFolder);
-  size_t nameLength = std::strlen(name);
-  if (folderLength + nameLength >= kNameRoom) return false;
-  std::wmemcpy(messageName_, wideFolder, folderLength);
-  for (size_t i = 0; i < nameLength; ++i)
-    messageName_[folderLength + i] = WideFromCp866(name[i]);
-  messageName_[folderLength + nameLength] = L'\0';
-  return WriteInPlace(SystemForm(messageName_, whole_), data, length);
-}
-
-namespace {
-
 // Constant-initialised: nothing runs before main, nothing at exit.
 constinit Win32Console console;
 constinit Win32Process process;
@@ -429,6 +265,17 @@ void WriteStandardError(const char* data, size_t length) {
 bool WriteMessageFile(const char* folder, const char* name, const char* data,
                       size_t length) {
   return files.WriteMessageFile(folder, name, data, length);
+}
+
+WriteOutcome WriteFileSafely(const char* path, const char* data,
+                             size_t length, const FileSet& refused,
+                             FileIdentity* written) {
+  return files.WriteWide(files.AnsiName(path), data, length, refused,
+                         written);
+}
+
+bool IdentifyFile(const char* path, FileIdentity* identity) {
+  return Win32Files::Identify(files.AnsiName(path), identity);
 }
 
 }  // namespace platform

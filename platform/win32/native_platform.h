@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/file_identities.h"
+#include "platform/file_writer.h"
 #include "platform/platform.h"
 
 // The Win32 console, files and process. Names and the console speak UTF-16;
@@ -73,6 +74,14 @@ class Win32Files final : public Files {
   // As standard_streams.h's: folder's whole UTF-16 name, then name.
   bool WriteMessageFile(const char* folder, const char* name,
                         const char* data, size_t length);
+  // WriteFileSafely's steps on a whole UTF-16 name.
+  WriteOutcome WriteWide(const wchar_t* name, const char* data, size_t length,
+                         const FileSet& refused,
+                         FileIdentity* written = nullptr);
+  // A name in the ANSI code page, as a C runtime's arguments are, in UTF-16.
+  const wchar_t* AnsiName(const char* path);
+  // The file a name leads to, links followed.
+  static bool Identify(const wchar_t* name, FileIdentity* identity);
 
  private:
   static constexpr size_t kNameRoom = 32768;
@@ -83,21 +92,9 @@ class Win32Files final : public Files {
   // room (kNameRoom + 8).
   static const wchar_t* SystemForm(const wchar_t* name, wchar_t* room);
   const wchar_t* SystemName(const char* path);
-  // A new file beside name, for no one else; its system name in temporary.
+  // A new file beside name, for no one else while it is written; its
+  // system name in temporary.
   HANDLE CreateTemporaryBeside(const wchar_t* name, const wchar_t** temporary);
-  // What a result file's name leads to; a test file is one OpenReadOnly
-  // was asked for, by whatever name.
-  enum TargetKind : uint8_t {
-    TargetAbsent,
-    TargetDiskFile,
-    TargetTestFile,
-    TargetReadOnly,
-    TargetLinked,  // more names than one
-    TargetFolder,
-    TargetOther,
-  };
-  TargetKind KindOf(const wchar_t* name);
-
   // The files the checker reads, by volume and file index.
   FileIdentities testFiles_;
 
@@ -107,6 +104,7 @@ class Win32Files final : public Files {
   wchar_t whole_[kNameRoom + 8] = {};
   wchar_t temporaryName_[kNameRoom] = {};
   wchar_t temporaryWhole_[kNameRoom + 8] = {};
+  wchar_t final_[kNameRoom] = {};
 };
 
 }  // namespace platform

@@ -215,6 +215,35 @@ TEST_F(Win32PlatformTest, ResultFileThatIsATestFileIsRefusedUntouched) {
   EXPECT_EQ(ReadWhole(process_->Argument(0)), "120");
 }
 
+TEST_F(Win32PlatformTest, SymlinkedResultFileStaysAndItsTargetGetsTheReport) {
+  std::wstring target = Make(L"target.txt", "an older, longer report");
+  std::wstring link = (folder_ / L"link.txt").wstring();
+  // Wine says yes and makes none; the end-to-end cases cover it there with
+  // a link of the host's.
+  if (!CreateSymbolicLinkW(link.c_str(), target.c_str(), 0) ||
+      GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    GTEST_SKIP() << "no symlinks here";
+  }
+  Start({link, target});
+  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->Argument(1)), "ok\r\n");
+  DWORD attributes = GetFileAttributesW(link.c_str());
+  EXPECT_NE(attributes & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+}
+
+TEST_F(Win32PlatformTest, TestFileThatCouldNotBeOpenedIsStillRefused) {
+  std::wstring answer = Make(L"answer.txt", "120");
+  // Held by the judge, shared with no one: it cannot be read meanwhile.
+  HANDLE holder = CreateFileW(answer.c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  Start({answer});
+  EXPECT_EQ(Open(process_->Argument(0)), kNoFile);
+  CloseHandle(holder);
+  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "120");
+}
+
 TEST_F(Win32PlatformTest, OwnPathEndsWithTheProgramsFileName) {
   std::string own = process_->OwnPath();
   ASSERT_GE(own.size(), 15u);

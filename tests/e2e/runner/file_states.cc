@@ -176,6 +176,11 @@ void ScratchWatch::CompareResult(const FileState& entry, const FileState& reache
   if (S_ISREG(reached.mode) && !readable)
     findings.push_back("cannot read " + quoted + ": " + std::strerror(errno));
   if (expectedResult) {
+    // A symlink stays, pointing where it did; its target gets the verdict.
+    if (S_ISLNK(resultEntry_.mode)) {
+      std::string change = DescribeChange(resultEntry_, entry, false);
+      if (!change.empty()) findings.push_back(quoted + " was a symlink and must stay one, but: " + change);
+    }
     if (!reached.exists) {
       findings.push_back(quoted + " was not written");
     } else if (!S_ISREG(reached.mode)) {

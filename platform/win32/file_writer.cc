@@ -1,0 +1,222 @@
+// rand_s: the system's own random numbers, for names no one can guess.
+#define _CRT_RAND_S
+#include <stdlib.h>
+
+#include <cstring>
+#include <cwchar>
+
+#include "platform/cp866.h"
+#include "platform/file_writer.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/native_platform.h"
+
+namespace platform {
+namespace {
+
+constexpr DWORD kShareAll =
+    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Where name's folder part ends: after its last separator, or after a drive.
+size_t FolderLength(const wchar_t* name) {
+  size_t folder = 0;
+  for (size_t i = 0; name[i] != L'\0'; ++i)
+    if (name[i] == L'\\' || name[i] == L'/' || (i == 1 && name[i] == L':'))
+      folder = i + 1;
+  return folder;
+}
+
+// A file that is open anywhere, if only for a moment to look at it (another
+// checker writing the same result does), cannot be replaced until it is
+// closed; the move is tried again for a while before the file is given up.
+bool MoveOver(const wchar_t* from, const wchar_t* to) {
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING)) return true;
+    DWORD error = GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+        attempt == 300) {
+      return false;
+    }
+    Sleep(attempt < 20 ? 1 : 10);
+  }
+}
+
+// No access and every sharing: it disturbs no other handle, opens a file
+// whatever its sharing, and follows links; a folder opens only so.
+HANDLE OpenToLookAt(const wchar_t* name, DWORD flags = 0) {
+  return CreateFileW(name, 0, kShareAll, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
+}
+
+bool SameFile(const BY_HANDLE_FILE_INFORMATION& information,
+              const FileIdentity& identity) {
+  return information.dwVolumeSerialNumber == identity.volume &&
+         FileIndex(information) == identity.index;
+}
+
+// The new bytes from the start, then the file cut to their length. Only
+// through the very file the facts were found on.
+bool WriteInPlace(const wchar_t* name, TargetKind kind,
+                  const FileIdentity& identity, const char* data,
+                  size_t length) {
+  HANDLE file = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool same = true;
+  if (kind == TargetRegular) {
+    BY_HANDLE_FILE_INFORMATION information;
+    same = GetFileInformationByHandle(file, &information) &&
+           SameFile(information, identity);
+  }
+  bool written = same && WriteAll(file, data, length) &&
+                 (kind != TargetRegular || SetEndOfFile(file));
+  bool closed = CloseHandle(file) != 0;
+  return written && closed;
+}
+
+}  // namespace
+
+bool Win32Files::Identify(const wchar_t* name, FileIdentity* identity) {
+  HANDLE probe = OpenToLookAt(name);
+  if (probe == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION information;
+  bool found = GetFileType(probe) == FILE_TYPE_DISK &&
+               GetFileInformationByHandle(probe, &information);
+  if (found) *identity = {information.dwVolumeSerialNumber, FileIndex(information)};
+  CloseHandle(probe);
+  return found;
+}
+
+const wchar_t* Win32Files::AnsiName(const char* path) {
+  int length = MultiByteToWideChar(CP_ACP, 0, path, -1, given_,
+                                   static_cast<int>(kNameRoom));
+  if (length <= 0) given_[0] = L'\0';
+  return given_;
+}
+
+HANDLE Win32Files::CreateTemporaryBeside(const wchar_t* name,
+                                         const wchar_t** temporary) {
+  size_t folder = FolderLength(name);
+  if (folder + 64 >= kNameRoom) {
+    SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return INVALID_HANDLE_VALUE;
+  }
+  std::wmemcpy(temporaryName_, name, folder);
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    // Sixteen hex digits no other process can guess, so a name made ready
+    // in advance cannot stand in the way.
+    unsigned int halves[2] = {};
+    rand_s(&halves[0]);
+    rand_s(&halves[1]);
+    uint64_t random = (uint64_t{halves[0]} << 32) | halves[1];
+    size_t length = folder;
+    std::wmemcpy(temporaryName_ + length, L".check-", 7);
+    length += 7;
+    for (int i = 0; i < 16; ++i)
+      temporaryName_[length++] = L"0123456789abcdef"[(random >> (4 * i)) & 15];
+    std::wmemcpy(temporaryName_ + length, L".tmp", 5);
+    *temporary = SystemForm(temporaryName_, temporaryWhole_);
+    // Shared with no one until it is whole.
+    HANDLE file = CreateFileW(*temporary, GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+      return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+// The policy is ChooseWay's, as on every system. A symlink is followed
+// once, to the file's final name, and everything after works on that name,
+// so the link stays and its target gets the bytes.
+WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
+                                   size_t length, const FileSet& refused,
+                                   FileIdentity* written) {
+  const wchar_t* target = SystemForm(name, whole_);
+  TargetFacts facts = {TargetAbsent, false, false, false};
+  FileIdentity identity = {};
+  bool readOnly = false;
+  HANDLE probe = OpenToLookAt(target);
+  if (probe == INVALID_HANDLE_VALUE) {
+    if (GetLastError() != ERROR_FILE_NOT_FOUND) return WriteFailed;
+    // A link to nothing has no final name to write.
+    HANDLE link = OpenToLookAt(target, FILE_FLAG_OPEN_REPARSE_POINT);
+    if (link != INVALID_HANDLE_VALUE) {
+      CloseHandle(link);
+      return WriteFailed;
+    }
+  } else {
+    facts.kind = TargetOther;
+    BY_HANDLE_FILE_INFORMATION information;
+    if (GetFileType(probe) == FILE_TYPE_DISK) {
+      if (!GetFileInformationByHandle(probe, &information)) {
+        CloseHandle(probe);
+        return WriteFailed;
+      }
+      DWORD attributes = information.dwFileAttributes;
+      identity = {information.dwVolumeSerialNumber, FileIndex(information)};
+      facts.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TargetFolder
+                                                                : TargetRegular;
+      facts.refused = refused.Holds(identity.volume, identity.index);
+      facts.severalNames = information.nNumberOfLinks > 1;
+      readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+      DWORD got = GetFinalPathNameByHandleW(probe, final_, kNameRoom,
+                                            FILE_NAME_NORMALIZED);
+      if (got > 0 && got < kNameRoom) target = final_;
+    }
+    CloseHandle(probe);
+  }
+  WriteWay way = ChooseWay(facts);
+  if (way == WayRefuse) return facts.refused ? WriteRefused : WriteFailed;
+  // Neither a new file nor the old one may take a read-only file's place.
+  if (readOnly) return WriteFailed;
+  if (written != nullptr) *written = identity;
+  if (way == WayInPlace) {
+    return WriteInPlace(target, facts.kind, identity, data, length)
+               ? WriteDone
+               : WriteFailed;
+  }
+  const wchar_t* temporary = nullptr;
+  HANDLE file = CreateTemporaryBeside(target, &temporary);
+  if (file == INVALID_HANDLE_VALUE) {
+    // A folder that takes no new file can still have its file rewritten.
+    return facts.kind == TargetRegular &&
+                   GetLastError() == ERROR_ACCESS_DENIED &&
+                   WriteInPlace(target, facts.kind, identity, data, length)
+               ? WriteDone
+               : WriteFailed;
+  }
+  bool whole = WriteAll(file, data, length);
+  BY_HANDLE_FILE_INFORMATION information;
+  if (whole && written != nullptr &&
+      GetFileInformationByHandle(file, &information)) {
+    *written = {information.dwVolumeSerialNumber, FileIndex(information)};
+  }
+  bool closed = CloseHandle(file) != 0;
+  if (whole && closed && MoveOver(temporary, target)) return WriteDone;
+  DeleteFileW(temporary);
+  // A file that the judge holds without letting it be replaced is rewritten
+  // where it is; a failed write leaves it alone.
+  return facts.kind == TargetRegular && whole && closed &&
+                 WriteInPlace(target, facts.kind, identity, data, length)
+             ? WriteDone
+             : WriteFailed;
+}
+
+bool Win32Files::WriteResultFile(const char* path, const char* data,
+                                 size_t length) {
+  return WriteWide(WideName(path), data, length, testFiles_) == WriteDone;
+}
+
+bool Win32Files::WriteMessageFile(const char* folder, const char* name,
+                                  const char* data, size_t length) {
+  const wchar_t* wideFolder = WideName(folder);
+  size_t folderLength = std::wcslen(wideFolder);
+  size_t nameLength = std::strlen(name);
+  if (folderLength + nameLength >= kNameRoom) return false;
+  std::wmemcpy(messageName_, wideFolder, folderLength);
+  for (size_t i = 0; i < nameLength; ++i)
+    messageName_[folderLength + i] = WideFromCp866(name[i]);
+  messageName_[folderLength + nameLength] = L'\0';
+  return WriteWide(messageName_, data, length, testFiles_) == WriteDone;
+}
+
+}  // namespace platform
