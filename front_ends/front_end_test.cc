@@ -345,6 +345,12 @@ const FeedbackCase kRefusedFeedback[] = {
        fs::rename(folder / "answer", folder / "feedback/judgemessage.txt");
      },
      "feedback/judgemessage.txt"},
+    {"SymlinkOutOfTheFolder",
+     [](const fs::path& folder) {
+       WriteWholeFile((folder / "elsewhere").c_str(), "the judge's own\n");
+       fs::create_symlink("../elsewhere", folder / "feedback/judgemessage.txt");
+     },
+     "answer"},
     {"FifoWithoutAReader",
      [](const fs::path& folder) {
        mkfifo((folder / "feedback/judgemessage.txt").c_str(), 0644);

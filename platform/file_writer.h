@@ -32,8 +32,12 @@ enum WriteOutcome : uint8_t {
   WriteFailed,   // a step failed; the system's error number says which
 };
 
-// Makes the file that path leads to hold exactly data, its symlinks
-// followed so that a link stays and its target gets the bytes. The way is
+// Whether a symlink at the name is followed, so that it stays and its
+// target gets the bytes, or makes the write fail: a file that must stay in
+// its folder.
+enum LinkRule : uint8_t { LinksFollowed, LinksRefused };
+
+// Makes the file that path leads to hold exactly data. The way is
 // chosen from the facts of the file actually opened (ChooseWay); a
 // replacement is written whole beside it and renamed over it, and when that
 // fails the old bytes stay. path is in the system's own narrow encoding, as
@@ -41,7 +45,8 @@ enum WriteOutcome : uint8_t {
 // static storage, off the stack.
 WriteOutcome WriteFileSafely(const char* path, const char* data,
                              size_t length, const FileSet& refused,
-                             FileIdentity* written = nullptr);
+                             FileIdentity* written = nullptr,
+                             LinkRule links = LinksFollowed);
 
 // The file path leads to now, its links followed; false when there is none
 // or it cannot be looked at.

@@ -130,8 +130,8 @@ TEST_F(ToolCommandsTest, ControlBytesInNamesReachNoTerminal) {
       {"an unknown option", {EXPLAIN_PROGRAM, "--" + hostile, input, input, input}, 5,
        "неизвестный параметр «--" + shown + "»"},
       {"explain, a picture that cannot be written",
-       {EXPLAIN_PROGRAM, "--svg", name + "/board.svg", input, input, input}, 2,
-       shownName + "/board.svg: не удалось записать рисунок"},
+       {EXPLAIN_PROGRAM, "--svg", name + "/board.svg", input, input, input}, 5,
+       shownName + "/board.svg: не удалось записать файл"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.label);

@@ -89,8 +89,9 @@ int OpenFolderOf(int base, const char* text, size_t length) {
 // names.last: every later step works relative to it, so a folder swapped
 // meanwhile changes nothing. A link in the last part is followed, relative
 // to the folder it lies in.
-int OpenFinalFolder(const char* path) {
+int OpenFinalFolder(const char* path, LinkRule links) {
   int folder = OpenFolderOf(AT_FDCWD, path, std::strlen(path));
+  if (links == LinksRefused) return folder;
   for (int hops = 0; folder >= 0; ++hops) {
     ssize_t got = readlinkat(folder, names.last, names.link, sizeof names.link);
     if (got < 0) return folder;  // not a link, or nothing there yet
@@ -251,9 +252,11 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
 // A device, a FIFO or a pipe reached through any name, /dev/stdout among
 // them, is written through; a regular file only by its final folder. -1
 // when the name leads to no such thing.
-int OpenStream(const char* path, struct stat* status, bool* failed) {
+int OpenStream(const char* path, LinkRule links, struct stat* status,
+               bool* failed) {
   *failed = false;
-  int fd = OpenRetrying(path, kWriteFlags);
+  int fd = OpenRetrying(
+      path, kWriteFlags | (links == LinksRefused ? O_NOFOLLOW : 0));
   if (fd < 0) {
     // ENOENT: nothing there yet, or a link that dangles.
     *failed = errno != ENOENT;
@@ -303,17 +306,17 @@ void SetWriterHookForTests(WriterHook newHook) { hook = newHook; }
 
 WriteOutcome WriteFileSafely(const char* path, const char* data,
                              size_t length, const FileSet& refused,
-                             FileIdentity* written) {
+                             FileIdentity* written, LinkRule links) {
   struct stat status;
   bool failed = false;
-  int stream = OpenStream(path, &status, &failed);
+  int stream = OpenStream(path, links, &status, &failed);
   if (failed) return WriteFailed;
   if (stream >= 0) {
     return WriteOpened(stream, status, -1, nullptr, refused, data, length,
                        written);
   }
 
-  int folder = OpenFinalFolder(path);
+  int folder = OpenFinalFolder(path, links);
   if (folder < 0) return WriteFailed;
   Reach(MomentFolderOpened);
   const char* name = names.last;

@@ -181,7 +181,9 @@ bool WriteMessageFile(const char* folder, const char* name, const char* data,
   if (folderLength + nameLength >= sizeof path) return false;
   std::memcpy(path, folder, folderLength);
   std::memcpy(path + folderLength, name, nameLength + 1);
-  return WriteFileSafely(path, data, length, files.TestFiles()) == WriteDone;
+  // Nothing of it goes outside the folder the judge made for it.
+  return WriteFileSafely(path, data, length, files.TestFiles(), nullptr,
+                         LinksRefused) == WriteDone;
 }
 
 }  // namespace platform

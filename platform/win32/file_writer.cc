@@ -129,8 +129,15 @@ HANDLE Win32Files::CreateTemporaryBeside(const wchar_t* name,
 // so the link stays and its target gets the bytes.
 WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
                                    size_t length, const FileSet& refused,
-                                   FileIdentity* written) {
+                                   FileIdentity* written, LinkRule links) {
   const wchar_t* target = SystemForm(name, whole_);
+  if (links == LinksRefused) {
+    DWORD attributes = GetFileAttributesW(target);
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      return WriteFailed;
+    }
+  }
   TargetFacts facts = {TargetAbsent, false, false, false};
   FileIdentity identity = {};
   bool readOnly = false;
@@ -216,7 +223,9 @@ bool Win32Files::WriteMessageFile(const char* folder, const char* name,
   for (size_t i = 0; i < nameLength; ++i)
     messageName_[folderLength + i] = WideFromCp866(name[i]);
   messageName_[folderLength + nameLength] = L'\0';
-  return WriteWide(messageName_, data, length, testFiles_) == WriteDone;
+  // Nothing of it goes outside the folder the judge made for it.
+  return WriteWide(messageName_, data, length, testFiles_, nullptr,
+                   LinksRefused) == WriteDone;
 }
 
 }  // namespace platform

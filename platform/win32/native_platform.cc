@@ -269,9 +269,9 @@ bool WriteMessageFile(const char* folder, const char* name, const char* data,
 
 WriteOutcome WriteFileSafely(const char* path, const char* data,
                              size_t length, const FileSet& refused,
-                             FileIdentity* written) {
+                             FileIdentity* written, LinkRule links) {
   return files.WriteWide(files.AnsiName(path), data, length, refused,
-                         written);
+                         written, links);
 }
 
 bool IdentifyFile(const char* path, FileIdentity* identity) {

@@ -77,7 +77,8 @@ class Win32Files final : public Files {
   // WriteFileSafely's steps on a whole UTF-16 name.
   WriteOutcome WriteWide(const wchar_t* name, const char* data, size_t length,
                          const FileSet& refused,
-                         FileIdentity* written = nullptr);
+                         FileIdentity* written = nullptr,
+                         LinkRule links = LinksFollowed);
   // A name in the ANSI code page, as a C runtime's arguments are, in UTF-16.
   const wchar_t* AnsiName(const char* path);
   // The file a name leads to, links followed.
