@@ -6,7 +6,8 @@
 # standard error into the file standard output is appended to, a scratch
 # check folder as the working folder, EJUDGE=1 the environment. Each test's
 # answer as the output is accepted; a wrong, a malformed and a broken case
-# end with 1, 2 and 6. Nothing is written to the check folder or the tests.
+# end with 1, 2 and 6, the message on standard output. Nothing is written
+# to the check folder or the tests.
 # Usage: ejudge_call_test.sh PROBLEM_DIR
 set -eu
 problem=$(realpath "$1")
@@ -35,6 +36,8 @@ checker=$problem/$check_cmd
 
 # judge WHAT STATUS MESSAGE TEST OUTPUT ANSWER [INFO]: one run, as ejudge
 # makes it, must end with STATUS and log a first line starting with MESSAGE.
+# With locale set, ejudge passes it as the contest's checker_locale.
+locale=""
 judge() {
   what=$1 want=$2 message=$3
   shift 3
@@ -44,7 +47,7 @@ judge() {
   log=$scratch/checker.log
   : >"$log"
   got=0
-  (cd "$check_dir" && exec env -i EJUDGE=1 "$checker" "$@" \
+  (cd "$check_dir" && exec env -i EJUDGE=1 ${locale:+EJUDGE_LOCALE="$locale"} "$checker" "$@" \
     </dev/null >>"$log" 2>&1) || got=$?
   [ "$got" -eq "$want" ] || fail "$what ended with $got, not $want: $(cat "$log")"
   case $(head -n 1 "$log") in
@@ -52,6 +55,11 @@ judge() {
     *) fail "$what logged '$(cat "$log")', not '$message...'" ;;
   esac
   [ -z "$(ls -A "$check_dir")" ] || fail "$what wrote into the check folder"
+  # The same run with standard error apart: the message is all on stdout.
+  (cd "$check_dir" && exec env -i EJUDGE=1 ${locale:+EJUDGE_LOCALE="$locale"} "$checker" "$@" \
+    </dev/null >"$scratch/stdout" 2>"$scratch/stderr") || :
+  [ ! -s "$scratch/stderr" ] && cmp -s "$scratch/stdout" "$log" ||
+    fail "$what wrote to standard error: $(cat "$scratch/stderr")"
 }
 
 before=$scratch/tests.before
@@ -80,6 +88,10 @@ judge "a malformed cell" 2 PE "$first" "$scratch/malformed" "$first_answer"
 printf 'x\n' >"$scratch/broken"
 judge "a broken answer" 6 "ОШИБКА" "$first" "$first_answer" "$scratch/broken"
 judge "no answer (use_corr unset)" 6 "ОШИБКА" "$first" "$first_answer"
+locale=en_US.UTF-8
+judge "a wrong length, checker_locale English" 1 "WA Wrong answer" "$first" \
+  "$scratch/wrong" "$first_answer"
+locale=""
 
 (cd "$problem/tests" && cksum -- *) | cmp -s - "$before" ||
   fail "the tests changed"
