@@ -164,7 +164,7 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   if (drawn >= 2) {
     board += Polyline(cells, 0, drawn, kPathStyle);
     legend.push_back({Segment(0, 0, 24, 0, kPathStyle),
-                      "путь участника, " + std::to_string(drawn) + " клеток"});
+                      "путь участника (клеток: " + std::to_string(drawn) + ")"});
   }
   if (analysis.failingStep > 0) {
     // What the die never reached, faint.

@@ -1,0 +1,35 @@
+// The README shows explain on the bundled wrong example, with its picture;
+// both are kept in the example's folder and must be what explain gives.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support/child_process.h"
+#include "test_support/scratch_directory.h"
+#include "util/whole_file.h"
+
+namespace {
+
+std::string Contents(const std::string& path) {
+  std::string contents;
+  EXPECT_TRUE(ReadWholeFile(path.c_str(), &contents)) << path;
+  return contents;
+}
+
+TEST(ExamplesTest, TheWrongExampleIsExplainedAsTheReadmeShows) {
+  ScratchDirectory scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  const std::string example = std::string(EXAMPLES) + "/wrong/";
+  const std::string picture = scratch.File("explain.svg");
+  const ChildOutcome run =
+      RunCommand({EXPLAIN_PROGRAM, "--trace", "--svg", picture, example + "input.txt",
+                  example + "output.txt", example + "answer.txt"});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, Contents(example + "explain.txt"))
+      << "after a change to explain, write the example's explain.txt and explain.svg anew "
+         "(the README shows them)";
+  EXPECT_EQ(Contents(picture), Contents(example + "explain.svg"));
+}
+
+}  // namespace
