@@ -50,6 +50,7 @@ class LoadedFilesMachine final : public platform::Console,
       OpenFile open;
       if (files_.contents[i].has_value()) {
         open.bytes = &*files_.contents[i];
+        if (i == kOutput) open.rest = files_.outputRest.get();
       } else if (i == kOutput && files_.outputOnDisk) {
         open.disk = OpenOutputFile(files_.names[i]);
         if (open.disk == nullptr) continue;
@@ -66,12 +67,14 @@ class LoadedFilesMachine final : public platform::Console,
                             size_t capacity, size_t* length) override {
     OpenFile& open = open_.at(static_cast<size_t>(file));
     size_t count = 0;
-    if (open.disk != nullptr) {
-      count = std::fread(buffer, 1, capacity, open.disk);
-      if (count == 0 && std::ferror(open.disk)) return platform::ReadFailed;
-    } else {
+    if (open.bytes != nullptr) {
       count = open.bytes->copy(buffer, capacity, open.position);
       open.position += count;
+    }
+    std::FILE* stream = open.disk != nullptr ? open.disk : open.rest;
+    if (count == 0 && stream != nullptr) {
+      count = std::fread(buffer, 1, capacity, stream);
+      if (count == 0 && std::ferror(stream)) return platform::ReadFailed;
     }
     if (count == 0) return platform::ReadEnd;
     *length = count;
@@ -103,6 +106,7 @@ class LoadedFilesMachine final : public platform::Console,
     const std::string* bytes = nullptr;
     size_t position = 0;
     std::FILE* disk = nullptr;  // the output, read as the checker reads it
+    std::FILE* rest = nullptr;  // what follows bytes, not owned
   };
   static constexpr int kOutput = 1;
 
@@ -172,11 +176,37 @@ std::FILE* OpenOutputFile(const std::string& name) {
   return std::fopen(name.c_str(), "rb");
 }
 
+namespace {
+
+// Enough for any output a contestant's program pipes in without padding it
+// with megabytes of blanks; beyond it the analysis sees only this much.
+constexpr size_t kHeldOutputBytes = size_t{1} << 20;
+
+// False for a regular file, a folder or none at all: those are opened where
+// they are read.
+bool HoldOutputPrefix(const char* output, CheckFiles* files) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(output, error);
+  if (error || std::filesystem::is_regular_file(status) ||
+      std::filesystem::is_directory(status))
+    return false;
+  std::FILE* opened = std::fopen(output, "rb");
+  if (opened == nullptr) return false;
+  std::shared_ptr<std::FILE> stream(opened, &std::fclose);
+  std::string held(kHeldOutputBytes, '\0');
+  held.resize(std::fread(held.data(), 1, held.size(), stream.get()));
+  files->contents[1] = std::move(held);
+  if (!std::feof(stream.get()) && !std::ferror(stream.get())) files->outputRest = stream;
+  return true;
+}
+
+}  // namespace
+
 bool LoadCheckFiles(const char* input, const char* output, const char* answer,
                     CheckFiles* files, std::string* fault) {
   const char* names[CheckFiles::kCount] = {input, output, answer};
   for (int i = 0; i < CheckFiles::kCount; ++i) files->names[i] = names[i];
-  files->outputOnDisk = true;
+  if (!HoldOutputPrefix(output, files)) files->outputOnDisk = true;
   for (int i : {0, 2}) {
     std::string bytes;
     const BoundedRead reading = ReadTestFile(names[i], &bytes);

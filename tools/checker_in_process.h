@@ -2,6 +2,7 @@
 #define TOOLS_CHECKER_IN_PROCESS_H_
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,12 @@ struct CheckFiles {
   // None: no such file, or the output on disk.
   std::optional<std::string> contents[kCount];
   // The output is read from its file a block at a time, as the checker
-  // reads it, so that its size costs no memory.
+  // reads it, so that its size costs no memory; each reader opens it anew.
   bool outputOnDisk = false;
+  // An output that cannot be read twice (a pipe, a device) is read once:
+  // its first bytes are in contents, held for both readers, and the checker
+  // alone reads on from here.
+  std::shared_ptr<std::FILE> outputRest;
 };
 
 // The output on disk, opened read-only; nullptr when there is none that can
@@ -36,7 +41,8 @@ struct CheckerVerdict {
 // platform: its verdict, not a second judgement.
 CheckerVerdict RunCheckerOn(const CheckFiles& files);
 
-// Loads the input and the answer, read-only, and leaves the output on disk.
+// Loads the input and the answer, read-only; a regular output stays on
+// disk, and of any other only its first MiB is held.
 // False, with *fault naming the file and saying why, when a test file is
 // larger than any test.
 bool LoadCheckFiles(const char* input, const char* output, const char* answer,

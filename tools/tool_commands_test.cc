@@ -201,6 +201,13 @@ TEST_F(ToolCommandsTest, FilesOfAnySizeKeepTheToolsMemoryBounded) {
         << run.standardOutput;
     EXPECT_EQ(run.standardError, "");
   }
+  // A pipe cannot be read twice: its first bytes are held for both the
+  // checker and the analysis.
+  ChildOutcome piped = Run(UnderMemoryLimit(
+      {"/bin/sh", "-c", "printf '120\\na1 b1 c1\\n' | \"$0\" \"$@\"", EXPLAIN_PROGRAM, input,
+       "/dev/stdin", answer}));
+  EXPECT_EQ(piped.exitStatus, 0) << piped.standardError;
+  EXPECT_TRUE(Contains(piped.standardOutput, "почему: путь из 3 клеток")) << piped.standardOutput;
 }
 
 TEST_F(ToolCommandsTest, HelpAndVersionGoToStandardOutput) {
