@@ -24,6 +24,7 @@
 #include "tools/progress.h"
 #include "tools/solution_judgement.h"
 #include "tools/solution_process.h"
+#include "tools/tool_file.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -314,13 +315,13 @@ int WriteFailingTest(const std::string& tool, const std::string& folder,
       {"explain.txt", report},
       {"path.svg", PathPicture(explained)},
   };
+  // Through the one writer, never over a file of the five written before.
+  ToolFiles before;
   for (const auto& [name, contents] : written) {
     const std::string path = (std::filesystem::path(folder) / name).string();
-    errno = 0;
-    if (!WriteWholeFile(path.c_str(), contents)) {
-      Complain(tool.c_str(), path + ": не удалось записать файл" + SystemReason());
-      return kStatusUsage;
-    }
+    platform::FileIdentity identity;
+    if (!WriteToolFile(tool.c_str(), path, contents, before, &identity)) return kStatusUsage;
+    before.Add(identity);
   }
   return 0;
 }
