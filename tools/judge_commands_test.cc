@@ -182,6 +182,18 @@ TEST_F(JudgeCommandsTest, HostileSolutionsGetTheirVerdictAndLeaveNothingRunning)
   EXPECT_TRUE(Contains(missing.standardError, "решение не запустилось: ")) << missing.standardError;
 }
 
+TEST_F(JudgeCommandsTest, ATestNameReachesTheTableWithoutItsControlBytes) {
+  const std::string tests = scratch_.File("named");
+  std::filesystem::create_directories(tests);
+  const std::string stem = tests + "/\x1b]0;PWNED\x07\x1b[2Jx";
+  ASSERT_TRUE(WriteWholeFile((stem + ".in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
+  ASSERT_TRUE(WriteWholeFile((stem + ".ans").c_str(), "120\n"));
+  const ChildOutcome run = RunCommand({JUDGE_PROGRAM, "run", "--tests", tests, "--", "true"});
+  EXPECT_TRUE(Contains(run.standardOutput, "\n?]0;PWNED??[2Jx ")) << run.standardOutput;
+  for (const std::string& stream : {run.standardOutput, run.standardError})
+    EXPECT_EQ(stream.find_first_of("\x1b\x07"), std::string::npos) << stream;
+}
+
 TEST_F(JudgeCommandsTest, ACommandLineWithoutASolutionIsRefused) {
   struct Refusal {
     std::vector<std::string> arguments;

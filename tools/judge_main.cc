@@ -210,7 +210,7 @@ int RunOnTests(const std::string& tool, const char* directory,
     if (NotStarted(test, tool)) return kStatusUsage;
     ++counts[test.judgement.verdict];
     progress.Finish();
-    Print(Padded(stems[k], width) + "  " + Padded(VerdictName(test.judgement.verdict), 7) +
+    Print(Padded(Shown(stems[k]), width) + "  " + Padded(VerdictName(test.judgement.verdict), 7) +
           "  " + RightAligned(std::to_string(test.run.cpuMilliseconds), 6) + "  " +
           RightAligned(std::to_string(test.run.wallMilliseconds), 8) + "  " +
           RightAligned(std::to_string(test.run.peakMemoryBytes >> 10), 11) + "  " +
