@@ -8,6 +8,7 @@ cmake_minimum_required(VERSION 3.20)
 set(here ${SOURCE}/package)
 include(${here}/statement.cmake)
 include(${here}/test_set.cmake)
+include(${here}/licence.cmake)
 file(REMOVE_RECURSE ${TASK})
 file(MAKE_DIRECTORY ${TASK}/input ${TASK}/output ${TASK}/check ${TASK}/statement)
 
@@ -23,6 +24,7 @@ endforeach()
 statement_pdf(${here}/problem_statement/problem.en.tex ${tests}/00.in
               ${tests}/00.ans ${TASK}/statement/statement.pdf)
 file(REMOVE_RECURSE ${tests})
+write_licence_note(${TASK}/LICENSE)
 
 # check/checker makes the Batch task type hand every output to the checker
 # ("comparator") instead of comparing it with the jury's. It is the CMS

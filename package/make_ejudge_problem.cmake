@@ -7,6 +7,7 @@ cmake_minimum_required(VERSION 3.20)
 set(here ${SOURCE}/package)
 include(${here}/statement.cmake)
 include(${here}/test_set.cmake)
+include(${here}/licence.cmake)
 file(REMOVE_RECURSE ${PROBLEM})
 file(MAKE_DIRECTORY ${PROBLEM}/tests)
 
@@ -25,6 +26,7 @@ endforeach()
 statement_html(${here}/problem_statement/problem.en.tex ${tests}/00.in
                ${tests}/00.ans ${PROBLEM}/statement.html)
 file(REMOVE_RECURSE ${tests})
+write_licence_note(${PROBLEM}/LICENSE)
 
 get_filename_component(checker ${CHECKER} NAME)
 copy_as(${CHECKER} ${PROBLEM}/${checker})
