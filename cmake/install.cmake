@@ -86,7 +86,8 @@ against the test and the jury's answer, in its native protocol (exit
 diepath-check-kattis, diepath-check-cms and diepath-check-ejudge report the
 same verdict in the protocols of Kattis and DOMjudge, CMS and ejudge. The
 jury's tools diepath-gen, diepath-validate, diepath-solve and
-diepath-explain generate, validate and solve tests and explain a verdict.")
+diepath-explain generate, validate and solve tests and explain a verdict;
+diepath-judge runs a solution on a test set or on random tests.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
