@@ -2,6 +2,7 @@
 
 #include "die_path/cells.h"
 #include "die_path/die_tables.h"
+#include "die_path/jury_notes.h"
 #include "die_path/verdict_messages.h"
 #include "framework/quit.h"
 #include "framework/run_state.h"
@@ -63,6 +64,25 @@ int32_t StepFrom(int32_t orientation, int32_t k) {
   return steps.next[orientation][letter][digit];
 }
 
+PathCell PathCellAt(int32_t k) { return {pathLetter[k], pathDigit[k]}; }
+
+// The wrong verdicts with what the jury reads of them; kept off the
+// accepted path, which pays nothing for the notes.
+[[noreturn, gnu::cold, gnu::noinline]] void QuitIllegalStep(int32_t k) {
+  Quit(ResultWrongAnswer, Comment(messages::kIllegalStep),
+       IllegalStepNote(k, PathCellAt(k), PathCellAt(k + 1)));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void QuitWrongEnds(PathCell start,
+                                                           PathCell end,
+                                                           int32_t cellCount) {
+  PathCell first = PathCellAt(1);
+  bool startWrong = first.letter != start.letter || first.digit != start.digit;
+  Quit(ResultWrongAnswer, Comment(messages::kWrongEnds),
+       startWrong ? WrongStartNote(first, start)
+                  : WrongEndNote(PathCellAt(cellCount), end));
+}
+
 }  // namespace
 
 void CheckDiePath() {
@@ -70,7 +90,8 @@ void CheckDiePath() {
   int32_t claimedLength = outputStream.ReadInteger();
   int32_t juryLength = answerStream.ReadInteger();
   if (claimedLength > juryLength) {
-    Quit(ResultWrongAnswer, Comment(messages::kPathTooLong));
+    Quit(ResultWrongAnswer, Comment(messages::kPathTooLong),
+         ClaimAboveJuryNote(claimedLength, juryLength));
   }
   int32_t cellCount = ReadPath();
   if (cellCount < 2) Quit(ResultWrongAnswer, Comment(messages::kPathTooShort));
@@ -96,21 +117,25 @@ void CheckDiePath() {
 
   if (startLetter != pathLetter[1] || startDigit != pathDigit[1] ||
       endLetter != pathLetter[cellCount] || endDigit != pathDigit[cellCount]) {
-    Quit(ResultWrongAnswer, Comment(messages::kWrongEnds));
+    QuitWrongEnds({startLetter, startDigit}, {endLetter, endDigit}, cellCount);
   }
 
   int32_t orientation = kStartOrientation;
   int32_t realLength = orientationScore[orientation];
   for (int32_t k = 1; k < cellCount; ++k) {
     orientation = StepFrom(orientation, k);
-    if (orientation == 0) Quit(ResultWrongAnswer, Comment(messages::kIllegalStep));
+    if (orientation == 0) QuitIllegalStep(k);
     realLength += orientationScore[orientation];
   }
 
   if (realLength != claimedLength) {
-    Quit(ResultWrongAnswer, Comment(messages::kSumIsNotTheLength));
+    Quit(ResultWrongAnswer, Comment(messages::kSumIsNotTheLength),
+         WrongSumNote(realLength, claimedLength, juryLength));
   }
   // Not above the jury's (tested first) and yet below it: the jury erred.
-  if (realLength < juryLength) Quit(ResultFail, Comment(messages::kShorterThanJury));
+  if (realLength < juryLength) {
+    Quit(ResultFail, Comment(messages::kShorterThanJury),
+         BelowJuryNote(realLength, juryLength));
+  }
   Quit(ResultOk, Comment());
 }

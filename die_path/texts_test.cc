@@ -14,10 +14,18 @@ namespace {
 
 std::string Bytes(TextView text) { return std::string(text.data, text.length); }
 
-std::vector<const Message*> Catalogue() {
+// What the checker shows or writes, Russian as the native checker gives it.
+std::vector<const Message*> CheckerMessages() {
   std::vector<const Message*> all;
   for (const Message* m : messages::kFrameworkCatalogue) all.push_back(m);
   for (const Message* m : messages::kPathCheckCatalogue) all.push_back(m);
+  return all;
+}
+
+// And what only the jury reads, beside the verdict.
+std::vector<const Message*> Catalogue() {
+  std::vector<const Message*> all = CheckerMessages();
+  for (const Message* m : messages::kJuryNoteCatalogue) all.push_back(m);
   return all;
 }
 
@@ -86,7 +94,7 @@ TEST(TextsTest, EveryRussianMessageIsItsCodePage866Bytes) {
     EXPECT_EQ(Bytes(text.message.russian), Cp866(text.utf8)) << text.utf8;
     listed.insert(&text.message);
   }
-  EXPECT_EQ(listed.size(), Catalogue().size())
+  EXPECT_EQ(listed.size(), CheckerMessages().size())
       << "a message of the catalogue has no Russian text here";
 }
 

@@ -24,9 +24,51 @@ inline constexpr Message kShorterThanJury = {"Ого!"_cp866, "Wow!"};
 inline constexpr Message kBadInputCell = {
     "Неверная клетка во входном файле"_cp866, "Wrong cell in the input file"};
 
+// The notes for the jury, beside the verdict: why, with the cells and the
+// lengths that show it.
+inline constexpr Message kNoteDiagonal = {
+    "шаг {step}, из клетки {step} ({from}) в клетку {next} ({to}): по "
+    "диагонали, кубик катится только на соседнюю по стороне"_cp866,
+    "step {step}, from cell {step} ({from}) to cell {next} ({to}): a "
+    "diagonal, but the die rolls only onto a cell sharing a side"};
+inline constexpr Message kNoteJump = {
+    "шаг {step}, из клетки {step} ({from}) в клетку {next} ({to}): через "
+    "клетку, кубик катится только на соседнюю по стороне"_cp866,
+    "step {step}, from cell {step} ({from}) to cell {next} ({to}): a jump "
+    "over cells, but the die rolls only onto a cell sharing a side"};
+inline constexpr Message kNoteSameCell = {
+    "шаг {step}, из клетки {step} ({from}) в клетку {next} ({to}): та же "
+    "клетка, кубик катится только на соседнюю по стороне"_cp866,
+    "step {step}, from cell {step} ({from}) to cell {next} ({to}): the same "
+    "cell, but the die rolls only onto a cell sharing a side"};
+inline constexpr Message kNoteWrongStart = {
+    "путь начинается в {cell}, а тест начинается в {wanted}"_cp866,
+    "the path starts at {cell}, but the test starts at {wanted}"};
+inline constexpr Message kNoteWrongEnd = {
+    "путь кончается в {cell}, а тест кончается в {wanted}"_cp866,
+    "the path ends at {cell}, but the test ends at {wanted}"};
+inline constexpr Message kNoteWrongSum = {
+    "настоящая длина пути {real}, а заявлена {claimed} (ответ жюри {jury})"_cp866,
+    "the path's real length is {real}, but {claimed} is claimed (the jury's "
+    "answer is {jury})"};
+inline constexpr Message kNoteClaimAboveJury = {
+    "заявлена длина {claimed}, а у жюри {jury}: заявленная больше, путь уже "
+    "не читается"_cp866,
+    "the claimed length {claimed} is above the jury's {jury}, so the path is "
+    "not read"};
+inline constexpr Message kNoteBelowJury = {
+    "путь верен, и его длина {real} меньше ответа жюри {jury}"_cp866,
+    "the path is valid, and its length {real} is below the jury's answer "
+    "{jury}"};
+
 inline constexpr const Message* kPathCheckCatalogue[] = {
     &kPathTooLong, &kBadOutputFormat, &kPathTooShort,      &kWrongEnds,
     &kIllegalStep, &kShorterThanJury, &kSumIsNotTheLength, &kBadInputCell,
+};
+
+inline constexpr const Message* kJuryNoteCatalogue[] = {
+    &kNoteDiagonal, &kNoteJump,     &kNoteSameCell,       &kNoteWrongStart,
+    &kNoteWrongEnd, &kNoteWrongSum, &kNoteClaimAboveJury, &kNoteBelowJury,
 };
 
 }  // namespace messages

@@ -12,51 +12,53 @@ namespace {
 constinit VerdictReporter* reporter = nullptr;
 
 Verdict Decided(ResultCode code, platform::Colour colour, const Message& text,
-                const Comment& comment) {
+                const Comment& comment, const JuryNote& note = JuryNote()) {
   Verdict verdict;
   verdict.code = code;
   verdict.colour = colour;
   verdict.text = &text;
   verdict.comment = comment;
+  verdict.note = note;
   return verdict;
 }
 
 // The only way a failure is decided. Nothing of this run may reach a result
 // file, so the name is emptied; the comment was taken before, as it may
 // have been built from the name.
-Verdict Failure(const Comment& comment) {
+Verdict Failure(const Comment& comment, const JuryNote& note = JuryNote()) {
   Verdict verdict = Decided(ResultFail, platform::ColourLightRed,
-                            messages::kFailure, comment);
+                            messages::kFailure, comment, note);
   resultFileName.Clear();
   resultFilePath = "";
   return verdict;
 }
 
-Verdict Decide(ResultCode code, const Comment& comment) {
+// The caller's note stays with the caller's verdict only.
+Verdict Decide(ResultCode code, const Comment& comment, const JuryNote& note) {
   switch (static_cast<int8_t>(code)) {
     case ResultOk:
       // A reading fault here re-enters Quit, and the inner call reports.
       if (outputStream.SeekEof()) {
         return Decided(ResultOk, platform::ColourLightGreen, messages::kOk,
-                       comment);
+                       comment, note);
       }
       return Decided(ResultPresentationError, platform::ColourLightCyan,
                      messages::kPresentationError,
                      Comment(messages::kExtraOutput));
     case ResultWrongAnswer:
       return Decided(code, platform::ColourLightRed, messages::kWrongAnswer,
-                     comment);
+                     comment, note);
     case ResultPresentationError:
       return Decided(code, platform::ColourLightRed,
-                     messages::kPresentationError, comment);
+                     messages::kPresentationError, comment, note);
     case 3:
     case 4:
       return Failure(Comment(messages::kInvalidResultCode));
     case ResultFail:
-      return Failure(comment);
+      return Failure(comment, note);
     default:
       return Decided(code, platform::ColourYellow, messages::kPartial,
-                     comment);
+                     comment, note);
   }
 }
 
@@ -122,8 +124,8 @@ void InstallVerdictReporter(VerdictReporter* installed) {
 
 Verdict FailureVerdict(const Comment& comment) { return Failure(comment); }
 
-void Quit(ResultCode code, const Comment& comment) {
-  Verdict verdict = Decide(code, comment);
+void Quit(ResultCode code, const Comment& comment, const JuryNote& note) {
+  Verdict verdict = Decide(code, comment, note);
   int status = reporter != nullptr ? reporter->Report(verdict)
                                    : ReportNatively(verdict);
   // A failure leaves the streams to the end of the process.

@@ -8,7 +8,9 @@
 // hands it to the installed reporter), closes the streams and ends the
 // process. Never returns; may be re-entered from the test for extra output,
 // and the inner call then makes the whole report.
-[[noreturn]] void Quit(ResultCode code, const Comment& comment);
+// The note, if any, tells the jury why, beside the comment.
+[[noreturn]] void Quit(ResultCode code, const Comment& comment,
+                       const JuryNote& note = JuryNote());
 
 // A judging system's protocol in place of the native console and result
 // file.

@@ -9,6 +9,31 @@ FixedString Comment::Text(Language language) const {
   return text;
 }
 
+JuryNote& JuryNote::With(TextView name, int64_t number) {
+  return With(name, FixedString().AppendSigned(number));
+}
+
+JuryNote& JuryNote::With(TextView name, TextView text) {
+  if (count == kValueCapacity) return *this;
+  Value& value = values[count++];
+  value.name = name;
+  value.length = static_cast<uint8_t>(text.length < kValueLength ? text.length
+                                                                  : kValueLength);
+  std::memcpy(value.text, text.data, value.length);
+  return *this;
+}
+
+FixedString JuryNote::Text(Language language) const {
+  FixedString text;
+  if (message == nullptr) return text;
+  MessageValue shown[kValueCapacity];
+  for (size_t i = 0; i < count; ++i) {
+    shown[i] = {values[i].name, TextView(values[i].text, values[i].length)};
+  }
+  AppendMessage(text, *message, language, shown, count);
+  return text;
+}
+
 FixedString Verdict::Text(Language language) const {
   FixedString shown;
   if (text == nullptr) return shown;

@@ -35,6 +35,34 @@ struct Comment {
   FixedString Text(Language language) const;
 };
 
+// What the jury reads beside the comment, where the check can say why: a
+// message and the short values put into it, the numbers and cells that
+// show the fault. Built only for a verdict that needs it.
+struct JuryNote {
+  static constexpr size_t kValueCapacity = 4;
+  // The longest is "-2147483648".
+  static constexpr size_t kValueLength = 11;
+  struct Value {
+    TextView name;
+    uint8_t length;
+    char text[kValueLength];
+  };
+
+  const Message* message = nullptr;  // none: no note
+  uint8_t count = 0;
+  Value values[kValueCapacity];
+
+  JuryNote() = default;
+  explicit JuryNote(const Message& text) : message(&text) {}
+
+  // Beyond the capacity a value is dropped; a text is cut to its length.
+  JuryNote& With(TextView name, int64_t number);
+  JuryNote& With(TextView name, TextView text);
+
+  // In the language, cut at 255 characters; empty without a note.
+  FixedString Text(Language language) const;
+};
+
 // What Quit decided: the code it ends with, the verdict's text and colour,
 // and the comment. Every reporter, the native console and result file or a
 // judging system's protocol, takes it whole.
@@ -43,6 +71,8 @@ struct Verdict {
   const Message* text = nullptr;
   platform::Colour colour = platform::ColourLightGreen;
   Comment comment;
+  // Kept only when the verdict is the caller's.
+  JuryNote note;
 
   // "ok", "WA Неверный ответ", "PC3 Частично верный ответ", cut at 255.
   FixedString Text(Language language) const;

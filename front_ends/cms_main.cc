@@ -20,10 +20,16 @@ int Report(const Verdict& verdict) {
   FixedString text = verdict.Text(language);
   Utf8Message message(Utf8CmsSafe);
   message.AppendVerdictLine(text, verdict.comment.Text(language));
+  // Why, for the administrators alone: the contestant sees the first line.
+  FixedString note = verdict.note.Text(language);
   if (statuses.cmsOutcome != nullptr) {
     WriteStandardOutput(TextView::OfCString(statuses.cmsOutcome));
     WriteStandardOutput("\n");
-    message.Append("ADMIN_MESSAGE: ").AppendCp866(text).Append("\n");
+    message.Append("ADMIN_MESSAGE: ").AppendCp866(text);
+    if (!note.empty()) message.Append("; ").AppendCp866(note);
+    message.Append("\n");
+  } else if (!note.empty()) {
+    message.AppendCp866(note).Append("\n");
   }
   WriteStandardError(message.view());
   return statuses.cms;

@@ -125,9 +125,10 @@ TEST(CorpusAgreementTest, FrontEndsGiveCheckVerdictOnEveryFuzzInput) {
     std::string judgeMessage;
     ReadWholeFile(scratch.File("feedback/judgemessage.txt").c_str(), &judgeMessage);
     if (!fuzzCase.missing[1]) {
+      // Its first line; a note for the jury may follow.
       ASSERT_TRUE(judgeMessage.ends_with("\n"));
-      judgeMessage.pop_back();
-      EXPECT_TRUE(SameMessage(judgeMessage, native.standardOutput, message));
+      EXPECT_TRUE(
+          SameMessage(FirstLine(judgeMessage), native.standardOutput, message));
     }
 
     ChildOutcome cms = RunIn(scratch.path(), {CMS_PROGRAM, input, answer, output});
@@ -141,7 +142,7 @@ TEST(CorpusAgreementTest, FrontEndsGiveCheckVerdictOnEveryFuzzInput) {
     const int ejudgeStatus[] = {0, 1, 2, 6};
     EXPECT_EQ(ejudge.exitStatus, ejudgeStatus[kind]);
     ASSERT_TRUE(ejudge.standardOutput.ends_with("\n"));
-    EXPECT_TRUE(SameMessage(ejudge.standardOutput.substr(0, ejudge.standardOutput.size() - 1),
+    EXPECT_TRUE(SameMessage(FirstLine(ejudge.standardOutput),
                             native.standardOutput, message));
   }
   // The corpus reaches every verdict, so each mapping was compared.

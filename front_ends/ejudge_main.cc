@@ -16,6 +16,10 @@ int Report(const Verdict& verdict) {
   Utf8Message message(Utf8Printable);
   message.AppendVerdictLine(verdict.Text(language),
                             verdict.comment.Text(language));
+  // Why, for the jury, who read the checker's output.
+  if (verdict.note.message != nullptr) {
+    message.AppendCp866(verdict.note.Text(language)).Append("\n");
+  }
   WriteStandardOutput(message.view());
   return StatusesOf(ClassOf(verdict.code)).ejudge;
 }

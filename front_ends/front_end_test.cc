@@ -36,6 +36,8 @@ struct VerdictCase {
   std::string message;
   // The same with the characters CMS refuses replaced.
   std::string cmsMessage;
+  // Why, for the jury alone; empty when the check gives no note.
+  std::string note;
 };
 
 // Named in a failure's report by its name alone.
@@ -46,25 +48,28 @@ void PrintTo(const VerdictCase& verdictCase, std::ostream* out) {
 const std::string kInput = "a1 c1\n10 20 30 40 50 60\n";
 
 const VerdictCase kCases[] = {
-    {"Accepted", "120\na1 b1 c1\n", false, "120\n", Accepted, "ok", "ok"},
+    {"Accepted", "120\na1 b1 c1\n", false, "120\n", Accepted, "ok", "ok", ""},
     {"WrongAnswer", "120\na1 c1\n", false, "120\n", WrongAnswer,
      "WA Неверный ответ Кубик так не ходит!",
-     "WA Неверный ответ Кубик так не ходит!"},
+     "WA Неверный ответ Кубик так не ходит!",
+     "шаг 1, из клетки 1 (a1) в клетку 2 (c1): через клетку, кубик катится "
+     "только на соседнюю по стороне"},
     {"PresentationErrorInTheLength", "12x\n", false, "120\n",
      PresentationError,
      "PE Неверный формат вывода Вместо \"12x\" ожидалось целое число",
-     "PE Неверный формат вывода Вместо \"12x\" ожидалось целое число"},
+     "PE Неверный формат вывода Вместо \"12x\" ожидалось целое число", ""},
     {"PresentationErrorInTheCells", "120\na1 b0 c1\n", false, "120\n",
      PresentationError, "PE Неверный формат вывода неверный формат вывода",
-     "PE Неверный формат вывода неверный формат вывода"},
+     "PE Неверный формат вывода неверный формат вывода", ""},
     {"FailureOfTheJury", "120\na1 b1 c1\n", false, "130\n", Failure,
-     "ОШИБКА Ого!", "ОШИБКА Ого!"},
+     "ОШИБКА Ого!", "ОШИБКА Ого!",
+     "путь верен, и его длина 120 меньше ответа жюри 130"},
     {"FailureOfABrokenAnswer", "120\na1 b1 c1\n", false, "x\n", Failure,
      "ОШИБКА Вместо \"x\" ожидалось целое число (answer)",
-     "ОШИБКА Вместо \"x\" ожидалось целое число (answer)"},
+     "ОШИБКА Вместо \"x\" ожидалось целое число (answer)", ""},
     {"MissingOutput", "", true, "120\n", PresentationError,
      "PE Неверный формат вывода Отсутствует файл output",
-     "PE Неверный формат вывода Отсутствует файл output"},
+     "PE Неверный формат вывода Отсутствует файл output", ""},
     // The comment is cut after 255 characters, as every text is; the
     // message still ends its line.
     {"CommentCutAt255", std::string(10, '1') + std::string(240, 'x') + "\n",
@@ -72,13 +77,13 @@ const VerdictCase kCases[] = {
      "PE Неверный формат вывода Вместо \"" + std::string(10, '1') +
          std::string(237, 'x'),
      "PE Неверный формат вывода Вместо \"" + std::string(10, '1') +
-         std::string(237, 'x')},
+         std::string(237, 'x'), ""},
     // NUL, SOH, DEL: control bytes; 0xFF, 0xF8: no-break space and degree
     // sign, which CMS refuses; 0xB0: a shade block, which it takes.
     {"HostileBytes", "\x00\x01\xff\xf8\x7f\xb0\n"s, false, "120\n",
      PresentationError,
      "PE Неверный формат вывода Вместо \"??\u00a0°?░\" ожидалось целое число",
-     "PE Неверный формат вывода Вместо \"?????░\" ожидалось целое число"},
+     "PE Неверный формат вывода Вместо \"?????░\" ожидалось целое число", ""},
 };
 
 std::string VerdictText(Kind kind) {
@@ -93,6 +98,11 @@ std::string VerdictText(Kind kind) {
       break;
   }
   return "ОШИБКА";
+}
+
+// The note's line after the message, for the jury.
+std::string NoteLine(const VerdictCase& verdictCase) {
+  return verdictCase.note.empty() ? "" : verdictCase.note + "\n";
 }
 
 std::string Read(const fs::path& path) {
@@ -169,7 +179,8 @@ TEST_P(VerdictTableTest, KattisExitsAndWritesTheFeedback) {
             "целое число"
           : verdictCase.message;
   const fs::path feedback = folder.path() / "feedback";
-  EXPECT_EQ(Read(feedback / "judgemessage.txt"), message + "\n");
+  EXPECT_EQ(Read(feedback / "judgemessage.txt"),
+            message + "\n" + NoteLine(verdictCase));
   // A team never learns what broke the judge.
   EXPECT_EQ(Read(feedback / "teammessage.txt"),
             verdictCase.kind == Failure ? "ОШИБКА\n" : message + "\n");
@@ -191,13 +202,17 @@ TEST_P(VerdictTableTest, CmsPrintsTheOutcomeAndTheMessage) {
     // A failed evaluation, retried by CMS, never a score.
     EXPECT_NE(run.exitStatus, 0);
     EXPECT_EQ(run.standardOutput, "");
-    EXPECT_EQ(run.standardError, verdictCase.cmsMessage + "\n");
+    EXPECT_EQ(run.standardError,
+              verdictCase.cmsMessage + "\n" + NoteLine(verdictCase));
   } else {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardOutput,
               verdictCase.kind == Accepted ? "1.0\n" : "0.0\n");
+    const std::string note =
+        verdictCase.note.empty() ? "" : "; " + verdictCase.note;
     EXPECT_EQ(run.standardError, verdictCase.cmsMessage + "\nADMIN_MESSAGE: " +
-                                     VerdictText(verdictCase.kind) + "\n");
+                                     VerdictText(verdictCase.kind) + note +
+                                     "\n");
   }
   EXPECT_EQ(Snapshot(folder.path()), before);
 }
@@ -215,7 +230,8 @@ TEST_P(VerdictTableTest, EjudgeExitsWithItsCodesAndWritesNoFile) {
 
   const int status[] = {0, 1, 2, 6};
   EXPECT_EQ(run.exitStatus, status[verdictCase.kind]);
-  EXPECT_EQ(run.standardOutput, verdictCase.message + "\n");
+  EXPECT_EQ(run.standardOutput,
+            verdictCase.message + "\n" + NoteLine(verdictCase));
   EXPECT_EQ(run.standardError, "");
   EXPECT_EQ(Snapshot(folder.path()), before);
 }
@@ -276,16 +292,22 @@ TEST(KattisTest, AClosedStandardInputIsAJudgeError) {
 // problem's checker_locale; Russian when neither asks.
 TEST(LanguageTest, EachFrontEndSpeaksTheLanguageItIsAskedFor) {
   const VerdictCase& wrong = kCases[1];
-  const std::string russian = wrong.message + "\n";
-  const std::string english = "WA Wrong answer The die cannot move like that!\n";
+  const std::string russianTeam = wrong.message + "\n";
+  const std::string russian = russianTeam + NoteLine(wrong);
+  const std::string englishTeam = "WA Wrong answer The die cannot move like that!\n";
+  const std::string english =
+      englishTeam +
+      "step 1, from cell 1 (a1) to cell 2 (c1): a jump over cells, but the die "
+      "rolls only onto a cell sharing a side\n";
   struct KattisFlags {
     std::vector<std::string> flags;
     const std::string& message;
+    const std::string& team;
   } const kattis[] = {
-      {{"lang=en"}, english},
-      {{"x", "lang=en", "y"}, english},
-      {{"lang=en", "lang=ru"}, russian},
-      {{"lang=de"}, russian},
+      {{"lang=en"}, english, englishTeam},
+      {{"x", "lang=en", "y"}, english, englishTeam},
+      {{"lang=en", "lang=ru"}, russian, russianTeam},
+      {{"lang=de"}, russian, russianTeam},
   };
   for (const KattisFlags& c : kattis) {
     CaseFolder folder(wrong);
@@ -296,7 +318,7 @@ TEST(LanguageTest, EachFrontEndSpeaksTheLanguageItIsAskedFor) {
     EXPECT_EQ(run.exitStatus, 43);
     EXPECT_EQ(Read(folder.path() / "feedback" / "judgemessage.txt"), c.message)
         << c.flags[0];
-    EXPECT_EQ(Read(folder.path() / "feedback" / "teammessage.txt"), c.message)
+    EXPECT_EQ(Read(folder.path() / "feedback" / "teammessage.txt"), c.team)
         << c.flags[0];
   }
   struct EjudgeLocale {

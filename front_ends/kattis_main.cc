@@ -52,6 +52,10 @@ int Report(const Verdict& verdict) {
   FixedString comment = verdict.comment.Text(language);
   Utf8Message judge(Utf8Printable);
   judge.AppendVerdictLine(text, comment);
+  // Why, for the jury alone.
+  if (verdict.note.message != nullptr) {
+    judge.AppendCp866(verdict.note.Text(language)).Append("\n");
+  }
   // A failure's comment names the jury's files or tells that the jury's
   // answer is wrong; the team sees only that the judge failed.
   Utf8Message team(Utf8Printable);

@@ -40,7 +40,8 @@ status() {
 
 # verdict NAME KIND OUTPUT ANSWER MESSAGE [INPUT_NAME OUTPUT_NAME ANSWER_NAME
 # FEEDBACK]: KIND is ok, wa, pe or fail; OUTPUT or ANSWER "-" leaves that
-# file missing.
+# file missing. The jury's note, when the check gives one, is $note, which
+# each call empties.
 verdict() {
   name=$1 kind=$2 output=$3 answer=$4 message=$5
   in=${6:-input} out=${7:-output} ans=${8:-answer} feedback=${9:-feedback}
@@ -59,6 +60,12 @@ verdict() {
     wa) verdictText="WA Неверный ответ" ;;
     pe) verdictText="PE Неверный формат вывода" ;;
   esac
+  # The jury's message ends with the note's line; CMS's admin line with it.
+  juryTail= adminTail=
+  if [ -n "$note" ]; then
+    juryTail=$(printf '\n%s' "$note")
+    adminTail="; $note"
+  fi
   cd "$folder"
 
   got=0
@@ -72,7 +79,8 @@ verdict() {
   kattisMessage=$message
   [ "$output" != - ] || [ "$kind" = fail ] || kattisMessage="PE Неверный формат вывода\
  Неожиданный конец файла, ожидалось целое число"
-  same "$name: judgemessage.txt" "$feedback/judgemessage.txt" "$kattisMessage"
+  same "$name: judgemessage.txt" "$feedback/judgemessage.txt" \
+    "$kattisMessage$juryTail"
   if [ "$kind" = fail ]; then
     same "$name: teammessage.txt" "$feedback/teammessage.txt" "ОШИБКА"
   else
@@ -84,13 +92,13 @@ verdict() {
   if [ "$kind" = fail ]; then
     [ "$got" -ne 0 ] || fail "$name: diepath-check-cms's failure ended with 0"
     empty "$name: diepath-check-cms's standard output" stdout
-    same "$name: diepath-check-cms's standard error" stderr "$message"
+    same "$name: diepath-check-cms's standard error" stderr "$message$juryTail"
   else
     status "$name: diepath-check-cms" "$got" 0
     if [ "$kind" = ok ]; then outcome=1.0; else outcome=0.0; fi
     same "$name: diepath-check-cms's standard output" stdout "$outcome"
     same "$name: diepath-check-cms's standard error" stderr \
-      "$(printf '%s\nADMIN_MESSAGE: %s' "$message" "$verdictText")"
+      "$(printf '%s\nADMIN_MESSAGE: %s' "$message" "$verdictText$adminTail")"
   fi
 
   got=0
@@ -98,17 +106,23 @@ verdict() {
     2>stderr || got=$?
   case $kind in ok) want=0 ;; wa) want=1 ;; pe) want=2 ;; *) want=6 ;; esac
   status "$name: diepath-check-ejudge" "$got" "$want"
-  same "$name: diepath-check-ejudge's standard output" stdout "$message"
+  same "$name: diepath-check-ejudge's standard output" stdout "$message$juryTail"
   empty "$name: diepath-check-ejudge's standard error" stderr
   [ ! -e info ] || fail "$name: diepath-check-ejudge wrote its info argument"
   cd "$scratch"
+  note=
 }
+
+note=
+illegalStep="шаг 1, из клетки 1 (a1) в клетку 2 (c1): через клетку, кубик\
+ катится только на соседнюю по стороне"
 
 path='120
 a1 b1 c1
 '
 verdict accepted ok "$path" '120
 ' ok
+note=$illegalStep
 verdict wrong-answer wa '120
 a1 c1
 ' '120
@@ -116,6 +130,7 @@ a1 c1
 verdict presentation-error pe '12x
 ' '120
 ' 'PE Неверный формат вывода Вместо "12x" ожидалось целое число'
+note="путь верен, и его длина 120 меньше ответа жюри 130"
 verdict failure fail "$path" '130
 ' "ОШИБКА Ого!"
 verdict missing-output pe - '120
@@ -128,6 +143,7 @@ verdict missing-answer-and-output fail - - "ОШИБКА Отсутствует 
 # 866 or beyond it.
 verdict cyrillic-names ok "$path" '120
 ' ok вход вывод ответ отзыв
+note=$illegalStep
 verdict names-beyond-cp866 wa '120
 a1 c1
 ' '120

@@ -15,6 +15,7 @@
 #include "tools/path_picture.h"
 #include "tools/tool_file.h"
 #include "tools/verdict_report.h"
+#include "tools/user_language.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     Complain(kSyntax.tool, fault);
     return kStatusTestFileTooLarge;
   }
-  const ExplainedVerdict explained = ExplainVerdict(files);
+  const ExplainedVerdict explained = ExplainVerdict(files, UserLanguage());
   Print(ExplanationText(explained, trace));
   std::fflush(stdout);
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "die_path/cells.h"
 #include "die_path/check_die_path.h"
 #include "die_path/die_tables.h"
+#include "die_path/jury_notes.h"
 #include "die_path/verdict_messages.h"
 #include "framework/messages.h"
 #include "framework/reading_rules.h"
@@ -117,28 +117,50 @@ std::string QuotedToken(const std::string& token) {
   return "«" + shown + "»";
 }
 
-std::string At(const FilePlace& place) {
-  return "строка " + std::to_string(place.line) + ", позиция " +
-         std::to_string(place.column);
+// The text in the language the tool speaks.
+std::string Say(Language language, const char* russian, const char* english) {
+  return language == LanguageEnglish ? english : russian;
 }
 
-std::string LengthFault(const PathAnalysis& analysis, const std::string& what) {
+std::string At(const FilePlace& place, Language language) {
+  return Say(language, "строка ", "line ") + std::to_string(place.line) +
+         Say(language, ", позиция ", ", column ") + std::to_string(place.column);
+}
+
+std::string LengthFault(const PathAnalysis& analysis, const std::string& what,
+                        Language language) {
+  const std::string where = what + ", " + At(analysis.place, language) + ": ";
   switch (analysis.numberFault) {
     case NumberOk: break;
-    case NumberMissing: return what + ": файл кончился, числа нет";
+    case NumberMissing:
+      return what + Say(language, ": файл кончился, числа нет",
+                        ": the file ends, there is no number");
     case NumberTokenTooLong:
-      return what + ", " + At(analysis.place) + ": слово длиннее " +
-             std::to_string(kWordCapacity) + " символов";
+      return where + Say(language, "слово длиннее ", "a word longer than ") +
+             std::to_string(kWordCapacity) + Say(language, " символов", " characters");
     case NumberNotAnInteger:
-      return what + ", " + At(analysis.place) + ": " +
-             QuotedToken(analysis.token) + " — не целое число";
+      return where + QuotedToken(analysis.token) +
+             Say(language, " — не целое число", " is not an integer");
     case NumberOutOfRange:
-      return what + ", " + At(analysis.place) + ": " +
-             QuotedToken(analysis.token) + " вне пределов " + std::to_string(kIntegerLowest) +
-             ".." + std::to_string(kIntegerHighest);
+      return where + QuotedToken(analysis.token) +
+             Say(language, " вне пределов ", " is outside ") +
+             std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest);
   }
   return what;
 }
+
+// A note of the check's own, in UTF-8.
+std::string NoteLine(const JuryNote& note, Language language) {
+  const FixedString text = note.Text(language);
+  std::string line;
+  for (size_t i = 0; i < text.length(); ++i) {
+    char encoded[3];
+    line.append(encoded, platform::Utf8FromCp866(text[i], encoded));
+  }
+  return line;
+}
+
+PathCell PathCellOf(BoardCell cell) { return {cell.letter, cell.digit}; }
 
 }  // namespace
 
@@ -238,80 +260,98 @@ bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& checked) {
 }
 
 std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
-                                        const CheckFiles& files) {
-  const std::string claimed = std::to_string(analysis.claimed);
-  const std::string jury = std::to_string(analysis.jury);
+                                        const CheckFiles& files, Language language) {
   const std::string cells = std::to_string(analysis.cells.size());
+  const std::string nextCell = std::to_string(analysis.cells.size() + 1);
+  const std::string testBroken =
+      Say(language, "неисправен тест, а не решение", "the test is broken, not the solution");
+  const std::string answerBroken = Say(language, "неисправен ответ жюри, а не решение",
+                                       "the jury's answer is broken, not the solution");
   switch (analysis.finding) {
     case FindingAccepted:
-      return {"путь из " + cells + " клеток, его длина " +
+      return {Say(language, "путь из ", "a path of ") + cells +
+              Say(language, " клеток, его длина ", " cells, its length ") +
               std::to_string(analysis.realLength) +
-              " равна заявленной и ответу жюри"};
+              Say(language, " равна заявленной и ответу жюри",
+                  " equals the claimed one and the jury's answer")};
     case FindingInputMissing:
-      return {"входного файла " + Quoted(files.names[kInput]) + " нет, или его не прочесть",
-              "неисправен тест, а не решение"};
+      return {Say(language, "входного файла ", "the input file ") +
+                  Quoted(files.names[kInput]) +
+                  Say(language, " нет, или его не прочесть", " is missing or unreadable"),
+              testBroken};
     case FindingAnswerMissing:
-      return {"ответа жюри " + Quoted(files.names[kAnswer]) + " нет, или его не прочесть",
-              "неисправен ответ жюри, а не решение"};
+      return {Say(language, "ответа жюри ", "the jury's answer ") +
+                  Quoted(files.names[kAnswer]) +
+                  Say(language, " нет, или его не прочесть", " is missing or unreadable"),
+              answerBroken};
     case FindingOutputMissing:
-      return {"файла участника " + Quoted(files.names[kOutput]) +
-              " нет, или его не прочесть"};
+      return {Say(language, "файла участника ", "the contestant's file ") +
+              Quoted(files.names[kOutput]) +
+              Say(language, " нет, или его не прочесть", " is missing or unreadable")};
     case FindingClaimUnreadable:
-      return {LengthFault(analysis, "заявленная длина, первое число файла участника")};
+      return {LengthFault(analysis,
+                          Say(language, "заявленная длина, первое число файла участника",
+                              "the claimed length, the first number of the contestant's file"),
+                          language)};
     case FindingAnswerUnreadable:
-      return {LengthFault(analysis, "длина в ответе жюри " + Quoted(files.names[kAnswer])),
-              "неисправен ответ жюри, а не решение"};
+      return {LengthFault(analysis,
+                          Say(language, "длина в ответе жюри ", "the length in the jury's answer ") +
+                              Quoted(files.names[kAnswer]),
+                          language),
+              answerBroken};
     case FindingClaimAboveJury:
-      return {"заявлена длина " + claimed + ", а у жюри " + jury +
-              ": заявленная больше, путь уже не читается"};
+      return {NoteLine(ClaimAboveJuryNote(analysis.claimed, analysis.jury), language)};
     case FindingTooManyCells:
-      return {"в пути больше " + std::to_string(kMaxPathCells) + " клеток: клетка " +
-              std::to_string(kMaxPathCells + 1) + " начинается: " + At(analysis.place)};
+      return {Say(language, "в пути больше ", "the path has more than ") +
+              std::to_string(kMaxPathCells) + Say(language, " клеток: клетка ", " cells: cell ") +
+              std::to_string(kMaxPathCells + 1) + Say(language, " начинается: ", " begins at ") +
+              At(analysis.place, language)};
     case FindingCellTooLong:
-      return {"клетка " + std::to_string(analysis.cells.size() + 1) + ", " + At(analysis.place) +
-              ": слово длиннее " + std::to_string(kWordCapacity) + " символов"};
+      return {Say(language, "клетка ", "cell ") + nextCell + ", " +
+              At(analysis.place, language) +
+              Say(language, ": слово длиннее ", ": a word longer than ") +
+              std::to_string(kWordCapacity) + Say(language, " символов", " characters")};
     case FindingNotACell:
-      return {"клетка " + std::to_string(analysis.cells.size() + 1) + ", " + At(analysis.place) +
-              ": " + QuotedToken(analysis.token) +
-              " — не клетка: нужны буква a–z и цифра 1–9, ровно два символа"};
+      return {Say(language, "клетка ", "cell ") + nextCell + ", " +
+              At(analysis.place, language) + ": " + QuotedToken(analysis.token) +
+              Say(language, " — не клетка: нужны буква a–z и цифра 1–9, ровно два символа",
+                  " is not a cell: a letter a–z and a digit 1–9 are needed, exactly two "
+                  "characters")};
     case FindingTooFewCells:
       return {analysis.cells.empty()
-                  ? "после длины нет ни одной клетки, а в пути их хотя бы 2"
-                  : "в пути одна клетка, а их хотя бы 2"};
+                  ? Say(language, "после длины нет ни одной клетки, а в пути их хотя бы 2",
+                        "no cell follows the length, and a path has at least 2")
+                  : Say(language, "в пути одна клетка, а их хотя бы 2",
+                        "the path has one cell, and it needs at least 2")};
     case FindingInputUnreadable:
-      return {"входной файл " + Quoted(files.names[kInput]) + ": " +
-                  DescribeInputFault(analysis.inputReading),
-              "неисправен тест, а не решение"};
+      return {Say(language, "входной файл ", "the input file ") + Quoted(files.names[kInput]) +
+                  ": " + DescribeInputFault(analysis.inputReading),
+              testBroken};
     case FindingWrongEnds: {
       std::vector<std::string> lines;
       if (!(analysis.cells.front() == analysis.test.start))
-        lines.push_back("путь начинается в " + CellName(analysis.cells.front()) +
-                        ", а начало теста — " + CellName(analysis.test.start));
+        lines.push_back(NoteLine(
+            WrongStartNote(PathCellOf(analysis.cells.front()), PathCellOf(analysis.test.start)),
+            language));
       if (!(analysis.cells.back() == analysis.test.end))
-        lines.push_back("путь кончается в " + CellName(analysis.cells.back()) +
-                        ", а конец теста — " + CellName(analysis.test.end));
+        lines.push_back(NoteLine(
+            WrongEndNote(PathCellOf(analysis.cells.back()), PathCellOf(analysis.test.end)),
+            language));
       return lines;
     }
     case FindingIllegalStep: {
       const size_t k = static_cast<size_t>(analysis.failingStep);
-      const BoardCell from = analysis.cells[k - 1];
-      const BoardCell to = analysis.cells[k];
-      const int32_t letters = std::abs(to.letter - from.letter);
-      const int32_t digits = std::abs(to.digit - from.digit);
-      const char* why = letters == 0 && digits == 0 ? "та же клетка"
-                        : letters > 0 && digits > 0 ? "по диагонали"
-                                                    : "через клетку";
-      return {"шаг " + std::to_string(k) + ", из клетки " + std::to_string(k) + " (" +
-              CellName(from) + ") в клетку " + std::to_string(k + 1) + " (" +
-              CellName(to) + "): " + why + ", кубик катится только на соседнюю по стороне"};
+      return {NoteLine(IllegalStepNote(analysis.failingStep, PathCellOf(analysis.cells[k - 1]),
+                                       PathCellOf(analysis.cells[k])),
+                       language)};
     }
     case FindingWrongSum:
-      return {"настоящая длина пути " + std::to_string(analysis.realLength) +
-              ", а заявлена " + claimed + " (ответ жюри " + jury + ")"};
+      return {NoteLine(WrongSumNote(analysis.realLength, analysis.claimed, analysis.jury),
+                       language)};
     case FindingBelowJury:
-      return {"путь верен, и его длина " + std::to_string(analysis.realLength) +
-                  " меньше ответа жюри " + jury,
-              "ошибся ответ жюри: он должен быть наименьшей длиной"};
+      return {NoteLine(BelowJuryNote(analysis.realLength, analysis.jury), language),
+              Say(language, "ошибся ответ жюри: он должен быть наименьшей длиной",
+                  "the jury's answer is wrong: it must be the least length")};
   }
   return {};
 }

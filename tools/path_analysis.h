@@ -66,7 +66,7 @@ bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& verdict);
 
 // Why, a line each, in UTF-8.
 std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
-                                        const CheckFiles& files);
+                                        const CheckFiles& files, Language language);
 
 // The die at each cell of the replay.
 std::vector<std::string> TraceLines(const PathAnalysis& analysis);

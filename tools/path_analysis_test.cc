@@ -72,8 +72,8 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
        {"входной файл «input.txt»: число грани 3: файл кончился раньше числа",
         "неисправен тест, а не решение"}},
       {"both ends wrong", kInput, "120 b1 c1 c2", "120", FindingWrongEnds,
-       {"путь начинается в b1, а начало теста — a1",
-        "путь кончается в c2, а конец теста — c1"}},
+       {"путь начинается в b1, а тест начинается в a1",
+        "путь кончается в c2, а тест кончается в c1"}},
       {"diagonal step", kInput, "120 a1 b2 c1", "120", FindingIllegalStep,
        {"шаг 1, из клетки 1 (a1) в клетку 2 (b2): по диагонали, кубик катится только на "
         "соседнюю по стороне"}},
@@ -94,7 +94,7 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
     const CheckFiles files = FilesOf(c.input, c.output, c.answer);
     const PathAnalysis analysis = AnalysePath(files);
     EXPECT_EQ(int{analysis.finding}, int{c.finding});
-    EXPECT_EQ(ExplainFinding(analysis, files), c.why);
+    EXPECT_EQ(ExplainFinding(analysis, files, LanguageRussian), c.why);
     EXPECT_TRUE(Agrees(files));
   }
 }
@@ -120,8 +120,34 @@ TEST(PathAnalysisTest, AMissingTestFileComesBeforeTheOutput) {
     SCOPED_TRACE(files.names[c.files.front()]);
     const PathAnalysis analysis = AnalysePath(files);
     EXPECT_EQ(int{analysis.finding}, int{c.finding});
-    EXPECT_EQ(ExplainFinding(analysis, files), c.why);
+    EXPECT_EQ(ExplainFinding(analysis, files, LanguageRussian), c.why);
     EXPECT_TRUE(Agrees(files));
+  }
+}
+
+// The same findings in English, one of each kind of line: the tool's own,
+// one with a token and a place, and the check's own note.
+TEST(PathAnalysisTest, SaysWhyInEnglishToo) {
+  struct English {
+    std::string output;
+    std::string answer;
+    std::vector<std::string> why;
+  } const cases[] = {
+      {"120 a1 b1 c1", "120",
+       {"a path of 3 cells, its length 120 equals the claimed one and the jury's answer"}},
+      {"\n\n  12x a1", "120",
+       {"the claimed length, the first number of the contestant's file, line 3, column 3: "
+        "«12x» is not an integer"}},
+      {"120 a1 b2 c1", "120",
+       {"step 1, from cell 1 (a1) to cell 2 (b2): a diagonal, but the die rolls only onto a "
+        "cell sharing a side"}},
+      {"120 a1 b1 c1", "130",
+       {"the path is valid, and its length 120 is below the jury's answer 130",
+        "the jury's answer is wrong: it must be the least length"}},
+  };
+  for (const English& c : cases) {
+    const CheckFiles files = FilesOf(kInput, c.output, c.answer);
+    EXPECT_EQ(ExplainFinding(AnalysePath(files), files, LanguageEnglish), c.why);
   }
 }
 

@@ -27,8 +27,12 @@ class ToolCommandsTest : public testing::Test {
     EXPECT_TRUE(WriteWholeFile(path.c_str(), contents));
     return path;
   }
+  // In the Russian locale, whose texts the cases below expect.
   ChildOutcome Run(std::vector<std::string> arguments) {
-    return RunCommand(arguments);
+    ChildRequest request;
+    request.arguments = std::move(arguments);
+    request.environment = std::vector<std::string>{"LC_ALL=ru_RU.UTF-8"};
+    return RunChild(request);
   }
   std::string Contents(const std::string& path) {
     std::string contents;
@@ -405,6 +409,37 @@ TEST_F(ToolCommandsTest, ASmallerSetReplacesALargerOneAndSaysWhatChanged) {
   ChildOutcome again = Run({GEN_PROGRAM, "--count", "3", "--seed", "2", set});
   EXPECT_EQ(again.exitStatus, 0);
   EXPECT_EQ(again.standardError, "");
+}
+
+// explain speaks the user's locale as command-line tools find it: LC_ALL,
+// then LC_MESSAGES, then LANG; English for any other language or none.
+TEST_F(ToolCommandsTest, ExplainFollowsTheLocale) {
+  const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
+  const std::string answer = WriteInput("ans", "120\n");
+  const std::string output = WriteInput("out", "120\na1 b2 c1\n");
+  const std::string russian = "проверка: WA Неверный ответ Кубик так не ходит!\n";
+  const std::string english = "check: WA Wrong answer The die cannot move like that!\n";
+  struct Locale {
+    std::vector<std::string> environment;
+    const std::string& report;
+  } const locales[] = {
+      {{}, english},
+      {{"LANG=C"}, english},
+      {{"LANG=ru_RU.UTF-8"}, russian},
+      {{"LANG=ru_RU.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, english},
+      {{"LANG=en_US.UTF-8", "LC_ALL=ru_RU.UTF-8"}, russian},
+      {{"LC_ALL=", "LANG=ru"}, russian},
+      {{"LANG=de_DE.UTF-8"}, english},
+  };
+  for (const Locale& locale : locales) {
+    ChildRequest request;
+    request.arguments = {EXPLAIN_PROGRAM, input, output, answer};
+    request.environment = locale.environment;
+    ChildOutcome run = RunChild(request);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput.substr(0, locale.report.size()), locale.report)
+        << (locale.environment.empty() ? "" : locale.environment.back());
+  }
 }
 
 }  // namespace

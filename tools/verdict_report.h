@@ -11,6 +11,7 @@
 // this process, retraced, and the reasons given only where the retrace
 // agrees with the checker.
 struct ExplainedVerdict {
+  Language language = LanguageRussian;  // of the report and the reasons
   CheckerVerdict verdict;
   PathAnalysis analysis;
   std::string report;  // the checker's report line, in UTF-8
@@ -23,7 +24,8 @@ struct ExplainedVerdict {
   BoardCell stopCell;
 };
 
-ExplainedVerdict ExplainVerdict(const CheckFiles& files);
+ExplainedVerdict ExplainVerdict(const CheckFiles& files,
+                                Language language = LanguageRussian);
 
 // The first reason: what a table of verdicts shows.
 const std::string& OneLineReason(const ExplainedVerdict& explained);

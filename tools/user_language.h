@@ -1,0 +1,11 @@
+#ifndef TOOLS_USER_LANGUAGE_H_
+#define TOOLS_USER_LANGUAGE_H_
+
+#include "framework/message.h"
+
+// The language of the user's locale, found as command-line tools find it:
+// the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
+// Russian for a Russian locale, English for any other or for none.
+Language UserLanguage();
+
+#endif  // TOOLS_USER_LANGUAGE_H_
