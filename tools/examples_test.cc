@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
@@ -22,9 +23,12 @@ TEST(ExamplesTest, TheWrongExampleIsExplainedAsTheReadmeShows) {
   ASSERT_FALSE(scratch.path().empty());
   const std::string example = std::string(EXAMPLES) + "/wrong/";
   const std::string picture = scratch.File("explain.svg");
-  const ChildOutcome run =
-      RunCommand({EXPLAIN_PROGRAM, "--trace", "--svg", picture, example + "input.txt",
-                  example + "output.txt", example + "answer.txt"});
+  // In the Russian locale, as the README shows it.
+  ChildRequest request;
+  request.arguments = {EXPLAIN_PROGRAM, "--trace", "--svg", picture, example + "input.txt",
+                       example + "output.txt", example + "answer.txt"};
+  request.environment = std::vector<std::string>{"LC_ALL=ru_RU.UTF-8"};
+  const ChildOutcome run = RunChild(request);
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput, Contents(example + "explain.txt"))
       << "after a change to explain, write the example's explain.txt and explain.svg anew "
