@@ -250,8 +250,9 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
 }
 
 // A device, a FIFO or a pipe reached through any name, /dev/stdout among
-// them, is written through; a regular file only by its final folder. -1
-// when the name leads to no such thing.
+// them, is written through, and so is a file that has no name left (a
+// descriptor's link under /proc); a regular file with a name only by its
+// final folder. -1 when the name leads to no such thing.
 int OpenStream(const char* path, LinkRule links, struct stat* status,
                bool* failed) {
   *failed = false;
@@ -267,7 +268,7 @@ int OpenStream(const char* path, LinkRule links, struct stat* status,
     CloseKeepingError(fd);
     return -1;
   }
-  if (S_ISREG(status->st_mode)) {
+  if (S_ISREG(status->st_mode) && status->st_nlink > 0) {
     close(fd);
     return -1;
   }

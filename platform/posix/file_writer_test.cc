@@ -134,6 +134,19 @@ TEST_F(PosixFileWriterTest, TestFileIsRefusedByEveryNameThatLeadsToIt) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"answer", "hard", "soft"}));
 }
 
+TEST_F(PosixFileWriterTest, FileWithNoNameLeftIsWrittenThroughItsDescriptor) {
+  Put("gone", "an older, longer verdict");
+  int fd = open(Path("gone").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  unlink(Path("gone").c_str());
+  EXPECT_EQ(WriteAt("/proc/self/fd/" + std::to_string(fd)), WriteDone);
+  char got[64] = {};
+  EXPECT_EQ(pread(fd, got, sizeof got, 0),
+            static_cast<ssize_t>(sizeof kVerdict - 1));
+  close(fd);
+  EXPECT_EQ(Entries(), std::vector<std::string>{});
+}
+
 TEST_F(PosixFileWriterTest, FifoFailsAtOnceWithoutAReaderAndTakesItWithOne) {
   ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0644), 0);
   EXPECT_FALSE(Write("fifo"));
