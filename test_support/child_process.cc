@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "test_support/unique_fd.h"
+#include "util/posix_default_signals.h"
 
 extern char** environ;
 
@@ -107,13 +108,7 @@ struct ChildPlan {
     ReportAndExit(plan.reportFd, StageLimit);
   if (plan.limitStack && ::setrlimit(RLIMIT_STACK, &plan.stack) != 0)
     ReportAndExit(plan.reportFd, StageLimit);
-  struct sigaction defaultAction {};
-  defaultAction.sa_handler = SIG_DFL;
-  for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
-    ::sigaction(signalNumber, &defaultAction, nullptr);
-  sigset_t none;
-  ::sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  RestoreDefaultSignals();
   if (plan.asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
                         ::setuid(kNobody) != 0))
     ReportAndExit(plan.reportFd, StagePrivileges);

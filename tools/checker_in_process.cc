@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "die_path/run_checker.h"
@@ -218,4 +219,15 @@ bool LoadCheckFiles(const char* input, const char* output, const char* answer,
     if (reading == BoundedReadWhole) files->contents[i] = std::move(bytes);
   }
   return true;
+}
+
+CheckFiles HeldCheckFiles(std::string input, std::string output, std::string answer) {
+  CheckFiles files;
+  files.names[0] = "input.txt";
+  files.names[1] = "output.txt";
+  files.names[2] = "answer.txt";
+  files.contents[0] = std::move(input);
+  files.contents[1] = std::move(output);
+  files.contents[2] = std::move(answer);
+  return files;
 }

@@ -48,4 +48,8 @@ CheckerVerdict RunCheckerOn(const CheckFiles& files);
 bool LoadCheckFiles(const char* input, const char* output, const char* answer,
                     CheckFiles* files, std::string* fault);
 
+// Three files held in memory, as the checker is told of them: input.txt,
+// output.txt and answer.txt.
+CheckFiles HeldCheckFiles(std::string input, std::string output, std::string answer);
+
 #endif  // TOOLS_CHECKER_IN_PROCESS_H_

@@ -297,13 +297,8 @@ int WriteFailingTest(const std::string& tool, const std::string& folder,
     return kStatusUsage;
   }
   const Judgement& judgement = failing.result.judgement;
-  CheckFiles files;
-  files.names[0] = "input.txt";
-  files.names[1] = "output.txt";
-  files.names[2] = "answer.txt";
-  files.contents[0] = FormatCaseInput(failing.test);
-  files.contents[1] = failing.result.run.output;
-  files.contents[2] = FormatAnswer(failing.solution.length);
+  const CheckFiles files = HeldCheckFiles(FormatCaseInput(failing.test), failing.result.run.output,
+                                         FormatAnswer(failing.solution.length));
   // The checker's word on whatever it printed, even after a crash.
   const ExplainedVerdict explained = judgement.checked ? judgement.explained : ExplainVerdict(files);
   const std::string report = "решение: " + std::string(VerdictName(judgement.verdict)) + " — " +

@@ -14,18 +14,6 @@
 
 namespace {
 
-CheckFiles FilesOf(const std::string& input, const std::string& output,
-                   const std::string& answer) {
-  CheckFiles files;
-  const std::string* contents[3] = {&input, &output, &answer};
-  const char* names[3] = {"input.txt", "output.txt", "answer.txt"};
-  for (int i = 0; i < 3; ++i) {
-    files.names[i] = names[i];
-    files.contents[i] = *contents[i];
-  }
-  return files;
-}
-
 testing::AssertionResult Agrees(const CheckFiles& files) {
   const CheckerVerdict verdict = RunCheckerOn(files);
   const PathAnalysis analysis = AnalysePath(files);
@@ -91,7 +79,7 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
   };
   for (const Explained& c : cases) {
     SCOPED_TRACE(c.label);
-    const CheckFiles files = FilesOf(c.input, c.output, c.answer);
+    const CheckFiles files = HeldCheckFiles(c.input, c.output, c.answer);
     const PathAnalysis analysis = AnalysePath(files);
     EXPECT_EQ(int{analysis.finding}, int{c.finding});
     EXPECT_EQ(ExplainFinding(analysis, files, LanguageRussian), c.why);
@@ -115,7 +103,7 @@ TEST(PathAnalysisTest, AMissingTestFileComesBeforeTheOutput) {
       {{1}, FindingOutputMissing, {"файла участника «output.txt» нет, или его не прочесть"}},
   };
   for (const Missing& c : cases) {
-    CheckFiles files = FilesOf(kInput, "130 a1 b2", "120");
+    CheckFiles files = HeldCheckFiles(kInput, "130 a1 b2", "120");
     for (int file : c.files) files.contents[file].reset();
     SCOPED_TRACE(files.names[c.files.front()]);
     const PathAnalysis analysis = AnalysePath(files);
@@ -146,13 +134,13 @@ TEST(PathAnalysisTest, SaysWhyInEnglishToo) {
         "the jury's answer is wrong: it must be the least length"}},
   };
   for (const English& c : cases) {
-    const CheckFiles files = FilesOf(kInput, c.output, c.answer);
+    const CheckFiles files = HeldCheckFiles(kInput, c.output, c.answer);
     EXPECT_EQ(ExplainFinding(AnalysePath(files), files, LanguageEnglish), c.why);
   }
 }
 
 TEST(PathAnalysisTest, TracesTheDieAtEveryCell) {
-  const PathAnalysis analysis = AnalysePath(FilesOf(kInput, "120 a1 b1 c1", "120"));
+  const PathAnalysis analysis = AnalysePath(HeldCheckFiles(kInput, "120 a1 b1 c1", "120"));
   const std::vector<std::string> expected = {
       "1 a1: грани на доске 5, сверху 3, к северу 2, к югу 1, к востоку 4, к западу 6 "
       "(ориентация 1); засчитана грань на доске, 5 = 50, сумма 50",
@@ -215,7 +203,7 @@ TEST(PathAnalysisTest, AgreesWithTheCheckerOnRandomCases) {
       case 7: output = std::to_string(solution.length) + "\n" + output; break;
     }
     SCOPED_TRACE(testing::Message() << "round " << round << "\n" << input << output << answer);
-    ASSERT_TRUE(Agrees(FilesOf(input, output, answer)));
+    ASSERT_TRUE(Agrees(HeldCheckFiles(input, output, answer)));
   }
 }
 

@@ -11,20 +11,9 @@
 
 namespace {
 
-CheckFiles Held(const std::string& input, const std::string& output, const std::string& answer) {
-  CheckFiles files;
-  const std::string* contents[3] = {&input, &output, &answer};
-  const char* names[3] = {"input.txt", "output.txt", "answer.txt"};
-  for (int i = 0; i < 3; ++i) {
-    files.names[i] = names[i];
-    files.contents[i] = *contents[i];
-  }
-  return files;
-}
-
 std::string PictureOf(const std::string& input, const std::string& output,
                       const std::string& answer) {
-  return PathPicture(ExplainVerdict(Held(input, output, answer)));
+  return PathPicture(ExplainVerdict(HeldCheckFiles(input, output, answer)));
 }
 
 bool Contains(const std::string& text, const std::string& part) {
@@ -120,9 +109,9 @@ TEST(PathPictureTest, HostileTextLeavesAWellFormedInertPicture) {
 #if defined(XMLLINT_PROGRAM) && defined(RSVG_CONVERT_PROGRAM)
   ScratchDirectory scratch;
   ASSERT_FALSE(scratch.path().empty());
-  CheckFiles hostile = Held("a1 c1\n10 20 30 40 50 60\n",
+  CheckFiles hostile = HeldCheckFiles("a1 c1\n10 20 30 40 50 60\n",
                             "120\na1 <script>alert(1)</script> onload=\"x()\" c1\n", "120");
-  CheckFiles unnamed = Held("a1 c1\n10 20 30 40 50 60\n", "", "120");
+  CheckFiles unnamed = HeldCheckFiles("a1 c1\n10 20 30 40 50 60\n", "", "120");
   unnamed.names[1] = "out\xff\xfe.txt";
   unnamed.contents[1].reset();
   for (const CheckFiles& files : {hostile, unnamed}) {

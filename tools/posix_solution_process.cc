@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "tools/solution_process.h"
+#include "util/posix_default_signals.h"
 
 namespace {
 
@@ -87,13 +88,7 @@ struct ChildPlan {
       ::setrlimit(RLIMIT_AS, &plan.addressSpace) != 0 ||
       ::setrlimit(RLIMIT_FSIZE, &plan.fileSize) != 0)
     ReportAndExit(plan.reportFd);
-  struct sigaction defaultAction {};
-  defaultAction.sa_handler = SIG_DFL;
-  for (int signalNumber = 1; signalNumber < NSIG; ++signalNumber)
-    ::sigaction(signalNumber, &defaultAction, nullptr);
-  sigset_t none;
-  ::sigemptyset(&none);
-  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  RestoreDefaultSignals();
   ::execvp(plan.argv[0], plan.argv);
   ReportAndExit(plan.reportFd);
 }
