@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,6 +200,17 @@ void EnsureStandardStreamsOpen() {
     if (::fcntl(fd, F_GETFD) < 0) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
 }
 
+// Two hundred runs at once hold more pipes than the soft limit of 1024
+// descriptors that an ordinary user's session starts with; the hard limit is
+// the runner's to take. A case's `limit nofile` still sets the checker's own.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
 bool IsPlainCaseName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
@@ -207,6 +219,7 @@ bool IsPlainCaseName(const std::string& name) {
 
 int main(int argc, char** argv) {
   EnsureStandardStreamsOpen();
+  RaiseDescriptorLimit();
   // A slow FIFO's reader may leave early; its writer is told by EPIPE.
   ::signal(SIGPIPE, SIG_IGN);
   ::umask(022);
