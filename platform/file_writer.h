@@ -40,7 +40,9 @@ enum LinkRule : uint8_t { LinksFollowed, LinksRefused };
 // Makes the file that path leads to hold exactly data. The way is
 // chosen from the facts of the file actually opened (ChooseWay); a
 // replacement is written whole beside it and renamed over it, and when that
-// fails the old bytes stay. path is in the system's own narrow encoding, as
+// fails the old bytes stay. A replacement that cannot be made (a folder
+// that takes no new file, an owner that cannot be given, a name its folder
+// will not let go of) falls back to writing the old file in place. path is in the system's own narrow encoding, as
 // the C runtime's arguments give it. Not reentrant: it keeps its names in
 // static storage, off the stack.
 WriteOutcome WriteFileSafely(const char* path, const char* data,
@@ -64,8 +66,7 @@ struct TargetFacts {
   TargetKind kind;
   bool refused;       // one of the files to leave alone
   bool severalNames;  // a hard link: every name must see the new bytes
-  // An ACL or extended attributes that a new file would not carry, or an
-  // owner it could not be given.
+  // An ACL or extended attributes that a new file would not carry.
   bool ownAttributes;
 };
 

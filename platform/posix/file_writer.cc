@@ -80,6 +80,11 @@ int OpenFolderOf(int base, const char* text, size_t length) {
   // "/x" lies in the root; "a//x" in "a".
   size_t folderLength = start;
   while (folderLength > 1 && text[folderLength - 1] == '/') --folderLength;
+  // Never reached through open's own check, but never overrun either.
+  if (folderLength >= sizeof names.folder) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
   std::memcpy(names.folder, text, folderLength);
   names.folder[folderLength] = '\0';
   return OpenatRetrying(base, names.folder, kFolderFlags);
