@@ -4,9 +4,12 @@
 # it. diepath-check-kattis reads the contestant's output from standard
 # input, once from the file and once from a pipe that another process fills;
 # on the pipe it is set against diepath-check reading the same pipe as
-# /dev/stdin, since a pipe costs more than a file to either. Its feedback folder is on tmpfs when
-# /dev/shm is there: a judge gives it a fresh folder each run, and
-# truncating the same files over and over costs ext4 more than that.
+# /dev/stdin, since a pipe costs more than a file to either. A judge gives
+# it a new feedback folder each run, so each run here finds its folder
+# emptied: truncating the last run's files would free their pages inside
+# the timed run, a cost no judge makes it pay (1.10 of diepath-check instead
+# of about 1.03 on the small tests). The folder is on tmpfs when /dev/shm is
+# there, so that a disk's journal adds no noise.
 #
 # Usage: bench/front_ends_bench.sh WORK CHECKER FRONT_END_DIR TIME_RUNS
 #   WORK holds run_bench.sh's tests (NAME.in, NAME.out, NAME.ans).
@@ -57,8 +60,8 @@ for in_file in "$work"/*.in; do
   "$time_runs" "$rounds" \
     "$checker" "$in" "$out" "$ans" -- \
     @pipe="$out" "$checker" "$in" /dev/stdin "$ans" -- \
-    @stdin="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
-    @pipe="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
+    @fresh="$feedback" @stdin="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
+    @fresh="$feedback" @pipe="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
     "$cms" "$in" "$ans" "$out" -- \
     "$ejudge" "$in" "$out" "$ans" >"$work/$test.front_end_times" 2>/dev/null
 

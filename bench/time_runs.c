@@ -10,6 +10,8 @@
      @pipe=FILE    standard input from a pipe that another process fills
                    from FILE; that process's time is not counted
      @status=N     the exit status it must end with, instead of 0
+     @fresh=DIR    DIR emptied of its files before each run, outside the
+                   time counted, as a judge gives each run a new folder
 
    Output, one figure a line, commands numbered from 1:
      cpu_us N MICROSECONDS
@@ -17,6 +19,7 @@
      ratio N M CPU_OF_N_OVER_CPU_OF_M */
 #define _DEFAULT_SOURCE
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -30,6 +33,7 @@ enum { MAX_COMMANDS = 8, MAX_ROUNDS = 1000 };
 struct command {
   char **argv;
   const char *input;
+  const char *fresh;
   int piped;
   int status;
 };
@@ -67,6 +71,19 @@ static pid_t start_feeder(const char *path, int pipe_ends[2]) {
   return feeder;
 }
 
+/* Removes the files a previous run left in the folder. */
+static void empty_folder(const char *path) {
+  DIR *folder = opendir(path);
+  if (!folder) fail("cannot open the folder", path);
+  for (struct dirent *entry; (entry = readdir(folder)) != NULL;) {
+    if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0)
+      continue;
+    if (unlinkat(dirfd(folder), entry->d_name, 0) != 0)
+      fail("cannot remove a file from", path);
+  }
+  closedir(folder);
+}
+
 /* fork rather than vfork: a child that shares our memory until it execs
    would report our resident size as part of its own peak. */
 static double run_once(int command, int null_device) {
@@ -74,6 +91,7 @@ static double run_once(int command, int null_device) {
   int input = null_device;
   int pipe_ends[2] = {-1, -1};
   pid_t feeder = -1;
+  if (run->fresh) empty_folder(run->fresh);
   if (run->input && run->piped) {
     feeder = start_feeder(run->input, pipe_ends);
     input = pipe_ends[0];
@@ -144,6 +162,8 @@ static void split_commands(int argc, char **argv) {
       } else if (strncmp(argv[first], "@pipe=", 6) == 0) {
         command->input = argv[first] + 6;
         command->piped = 1;
+      } else if (strncmp(argv[first], "@fresh=", 7) == 0) {
+        command->fresh = argv[first] + 7;
       } else if (strncmp(argv[first], "@status=", 8) == 0) {
         command->status = atoi(argv[first] + 8);
       } else {
