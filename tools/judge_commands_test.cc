@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "test_support/child_process.h"
@@ -192,6 +193,38 @@ TEST_F(JudgeCommandsTest, ATestNameReachesTheTableWithoutItsControlBytes) {
   EXPECT_TRUE(Contains(run.standardOutput, "\n?]0;PWNED??[2Jx ")) << run.standardOutput;
   for (const std::string& stream : {run.standardOutput, run.standardError})
     EXPECT_EQ(stream.find_first_of("\x1b\x07"), std::string::npos) << stream;
+}
+
+// Stopped while a solution runs, the judge takes it along: in a session of
+// its own, the solution gets no signal from the judge's terminal.
+TEST_F(JudgeCommandsTest, AnInterruptedJudgeLeavesNoSolutionRunning) {
+  const std::string tests = scratch_.File("one");
+  std::filesystem::create_directories(tests);
+  ASSERT_TRUE(WriteWholeFile((tests + "/01.in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
+  ASSERT_TRUE(WriteWholeFile((tests + "/01.ans").c_str(), "120\n"));
+  const std::string pidFile = scratch_.File("pid");
+  // A shell starts a background job with SIGINT ignored, and the judge
+  // leaves it so; a terminal's interrupt is handled as these are.
+  const std::pair<const char*, const char*> signals[] = {{"TERM", "status 143"},
+                                                          {"HUP", "status 129"}};
+  for (const auto& [signalName, ended] : signals) {
+    SCOPED_TRACE(signalName);
+    std::filesystem::remove(pidFile);
+    // The judge in the background; once the solution has said where it is,
+    // the signal; then the judge's end.
+    const ChildOutcome run = RunCommand(
+        {"/bin/sh", "-c",
+         "\"$0\" run --tests \"$1\" --wall-limit 60000 -- \"$2\" says-where-and-sleeps "
+         "\"$3\" & judge=$!; while [ ! -s \"$3\" ]; do sleep 0.01; done; kill -\"$4\" $judge; "
+         "wait $judge; echo \"status $?\"",
+         JUDGE_PROGRAM, tests, kJudged + "/hostile_solution", pidFile, signalName});
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    // Ended by the signal itself, as it would have ended otherwise.
+    EXPECT_TRUE(Contains(run.standardOutput, ended)) << run.standardOutput;
+    const std::string pid = Contents(pidFile);
+    ASSERT_FALSE(pid.empty());
+    EXPECT_TRUE(Gone(std::stoi(pid))) << "the solution still runs: " << pid;
+  }
 }
 
 TEST_F(JudgeCommandsTest, ACommandLineWithoutASolutionIsRefused) {

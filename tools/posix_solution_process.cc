@@ -155,6 +155,34 @@ void KillGroup(pid_t pid) {
   ::kill(pid, SIGKILL);
 }
 
+// The group of the solution now running, for the handler below: a judge
+// stopped from its terminal or by a signal takes the solution with it, which
+// in its own session would get neither the terminal's signal nor a hangup.
+volatile sig_atomic_t runningGroup = 0;
+
+extern "C" void KillRunningAndEnd(int signalNumber) {
+  const pid_t group = runningGroup;
+  if (group > 0) KillGroup(group);
+  ::signal(signalNumber, SIG_DFL);
+  ::raise(signalNumber);
+}
+
+void EndWithTheJudge() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  struct sigaction action {};
+  action.sa_handler = KillRunningAndEnd;
+  ::sigemptyset(&action.sa_mask);
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction before {};
+    // One the judge was started to ignore stays ignored.
+    if (::sigaction(signalNumber, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+      continue;
+    ::sigaction(signalNumber, &action, nullptr);
+  }
+}
+
 SolutionRun NotStarted(const std::string& why) {
   SolutionRun run;
   run.end = SolutionNotStarted;
@@ -200,10 +228,19 @@ SolutionRun RunSolution(const SolutionRequest& request) {
                        CpuLimit(limits.cpuMilliseconds),
                        AddressSpaceLimit(limits.memoryBytes),
                        rlimit{Rounded(limits.outputBytes), Rounded(limits.outputBytes)}};
+  EndWithTheJudge();
+  // Blocked over the fork, so that no handler runs before the number of
+  // the group is known.
+  sigset_t ending, before;
+  ::sigemptyset(&ending);
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaddset(&ending, signalNumber);
+  ::sigprocmask(SIG_BLOCK, &ending, &before);
   const Clock::time_point started = Clock::now();
   const pid_t pid = ::fork();
-  if (pid < 0) return NotStarted(ErrnoText("fork", errno));
   if (pid == 0) BecomeSolution(plan);
+  if (pid > 0) runningGroup = pid;
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (pid < 0) return NotStarted(ErrnoText("fork", errno));
   outputWrite.Close();
   reportWrite.Close();
 
@@ -216,6 +253,7 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   if (reported == sizeof childError) {
     KillGroup(pid);
     ::waitpid(pid, nullptr, 0);
+    runningGroup = 0;
     return NotStarted(ErrnoText(request.command[0], childError));
   }
 
@@ -255,8 +293,12 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   KillGroup(pid);
   int status = 0;
   rusage usage{};
+  // Once reaped, the number may name another process: no handler between.
+  ::sigprocmask(SIG_BLOCK, &ending, nullptr);
   while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
+  runningGroup = 0;
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
   run.wallMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                              Clock::now() - started)
                              .count();

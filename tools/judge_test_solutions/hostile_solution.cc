@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
     for (;;)
       if (write(1, block, sizeof block) < 0) return 3;
   }
+  if (what == "says-where-and-sleeps") {
+    WritePid(argv[2]);
+    for (;;) pause();
+  }
   if (what == "sleeps") {
     sleep(1000);
     return 0;
