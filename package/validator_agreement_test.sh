@@ -1,11 +1,11 @@
 #!/bin/sh
 # The package's generated output validator, compiled as the Kattis tools and
-# a DOMjudge judgehost compile it, against check-kattis on every end-to-end
-# case that a Kattis judge could give it: its input, answer and output
-# files with no setup, the output a file on standard input, with no
+# a DOMjudge judgehost compile it, against diepath-check-kattis on every
+# end-to-end case that a Kattis judge could give it: its input, answer and
+# output files with no setup, the output a file on standard input, with no
 # validator flags and with the package's lang=en. Each must end with the
 # same status and write the same feedback files and console bytes.
-# Usage: validator_agreement_test.sh CHECKER_CC CHECK_KATTIS CASES_DIR
+# Usage: validator_agreement_test.sh CHECKER_CC DIEPATH_CHECK_KATTIS CASES_DIR
 set -eu
 # The runs happen inside each case's copy.
 source=$(realpath "$1")
@@ -52,15 +52,15 @@ for case in "$cases"/*/; do
   [ -f "$case/$output" ] || continue
   for flag in "" lang=en; do
     compared=$((compared + 1))
-    for program in check-kattis kattis domjudge; do
+    for program in diepath-check-kattis kattis domjudge; do
       cp -R "$case" "$scratch/$program"
     done
-    run "$kattis" "$scratch/check-kattis" "$flag"
+    run "$kattis" "$scratch/diepath-check-kattis" "$flag"
     for build in kattis domjudge; do
       run "$scratch/compile/$build" "$scratch/$build" "$flag"
       for result in status stdout stderr feedback/judgemessage.txt \
           feedback/teammessage.txt; do
-        want=$scratch/check-kattis/$result got=$scratch/$build/$result
+        want=$scratch/diepath-check-kattis/$result got=$scratch/$build/$result
         if [ -e "$want" ] || [ -e "$got" ] && ! cmp -s "$want" "$got"; then
           echo "$(basename "$case") $flag: $result differs when built as" \
             "by $build" >&2
@@ -68,7 +68,7 @@ for case in "$cases"/*/; do
         fi
       done
     done
-    rm -rf "$scratch/check-kattis" "$scratch/kattis" "$scratch/domjudge"
+    rm -rf "$scratch/diepath-check-kattis" "$scratch/kattis" "$scratch/domjudge"
   done
 done
 
