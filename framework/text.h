@@ -36,6 +36,16 @@ class FixedString {
   struct ZeroFilled {};
   constexpr explicit FixedString(ZeroFilled) : bytes_{} {}
   explicit FixedString(TextView text) { Append(text); }
+  // A copy takes only the meaningful bytes: verdicts carry several texts,
+  // mostly short or empty.
+  FixedString(const FixedString& other) : length_(other.length_) {
+    std::memcpy(bytes_, other.bytes_, length_);
+  }
+  FixedString& operator=(const FixedString& other) {
+    length_ = other.length_;
+    std::memmove(bytes_, other.bytes_, length_);
+    return *this;
+  }
 
   FixedString& Append(TextView text) {
     size_t room = kCapacity - length_;

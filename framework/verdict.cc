@@ -1,5 +1,7 @@
 #include "framework/verdict.h"
 
+#include "framework/statuses.h"
+
 FixedString Comment::Text(Language language) const {
   FixedString text;
   if (message == nullptr) return text;
@@ -16,7 +18,8 @@ JuryNote& JuryNote::With(TextView name, int64_t number) {
 JuryNote& JuryNote::With(TextView name, TextView text) {
   if (count == kValueCapacity) return *this;
   Value& value = values[count++];
-  value.name = name;
+  value.name = name.data;
+  value.nameLength = static_cast<uint8_t>(name.length);
   value.length = static_cast<uint8_t>(text.length < kValueLength ? text.length
                                                                   : kValueLength);
   std::memcpy(value.text, text.data, value.length);
@@ -28,7 +31,8 @@ FixedString JuryNote::Text(Language language) const {
   if (message == nullptr) return text;
   MessageValue shown[kValueCapacity];
   for (size_t i = 0; i < count; ++i) {
-    shown[i] = {values[i].name, TextView(values[i].text, values[i].length)};
+    shown[i] = {TextView(values[i].name, values[i].nameLength),
+                TextView(values[i].text, values[i].length)};
   }
   AppendMessage(text, *message, language, shown, count);
   return text;
@@ -40,7 +44,9 @@ FixedString Verdict::Text(Language language) const {
   // Only a partial answer's text shows its points, code - 6, and none for
   // code 6.
   FixedString points;
-  if (code != ResultPartial) points.AppendSigned(code - ResultPartial);
+  if (ClassOf(code) == ClassPartial && code != ResultPartial) {
+    points.AppendSigned(code - ResultPartial);
+  }
   MessageValue value = {"points", points};
   AppendMessage(shown, *text, language, &value, 1);
   return shown;

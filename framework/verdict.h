@@ -16,7 +16,9 @@ struct Comment {
   bool inFile = false;
   FixedString file;
 
-  Comment() = default;
+  // Not defaulted, so that an empty comment, the accepted run's, is not
+  // zero-filled whole.
+  Comment() {}  // NOLINT(modernize-use-equals-default)
   explicit Comment(const Message& text) : message(&text) {}
   Comment(const Message& text, TextView shownValue) : message(&text) {
     value.AppendShown(shownValue);
@@ -42,8 +44,10 @@ struct JuryNote {
   static constexpr size_t kValueCapacity = 4;
   // The longest is "-2147483648".
   static constexpr size_t kValueLength = 11;
+  // Plain bytes, so that a note without values costs nothing to make.
   struct Value {
-    TextView name;
+    const char* name;
+    uint8_t nameLength;
     uint8_t length;
     char text[kValueLength];
   };
@@ -52,8 +56,18 @@ struct JuryNote {
   uint8_t count = 0;
   Value values[kValueCapacity];
 
-  JuryNote() = default;
+  JuryNote() {}  // NOLINT(modernize-use-equals-default): not zero-filled
   explicit JuryNote(const Message& text) : message(&text) {}
+  // Only the values given are copied; most verdicts carry none.
+  JuryNote(const JuryNote& other) : message(other.message), count(other.count) {
+    for (size_t i = 0; i < count; ++i) values[i] = other.values[i];
+  }
+  JuryNote& operator=(const JuryNote& other) {
+    message = other.message;
+    count = other.count;
+    for (size_t i = 0; i < count; ++i) values[i] = other.values[i];
+    return *this;
+  }
 
   // Beyond the capacity a value is dropped; a text is cut to its length.
   JuryNote& With(TextView name, int64_t number);
