@@ -158,7 +158,10 @@ struct CheckStream {
   size_t position_ = 0;
   size_t length_ = 0;
   size_t readSize_ = 0;
-  char buffer_[kBufferSize + 1] = {};  // Reset and each refill put a 26 after the bytes
+  // Reset and each refill put a 26 after the bytes. On a cache line: the
+  // kernel's copy into it and the wide scans over it run a few per cent
+  // faster so on a long file.
+  alignas(64) char buffer_[kBufferSize + 1] = {};
 };
 
 // The length of a file that is already open; the run ends when it cannot be
