@@ -32,14 +32,16 @@ valgrind=$(command -v valgrind || true)
 feedback=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "$work")/feedback.XXXXXX")
 trap 'rm -rf -- "$feedback"' EXIT
 
-# Instructions of one run: the command's words, standard input from $input.
+# Instructions of one run: the command's words, standard input from $input,
+# the environment empty but for $variable when it is set.
+variable=
 instructions() {
   if [ -z "$valgrind" ]; then
     printf '%s' -
     return
   fi
-  count=$(env -i "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null \
-    "$@" <"$input" 2>&1 >/dev/null |
+  count=$(env -i ${variable:+"$variable"} "$valgrind" --tool=callgrind \
+    --callgrind-out-file=/dev/null "$@" <"$input" 2>&1 >/dev/null |
     sed -n 's/^==[0-9]*== Collected : *\([0-9][0-9]*\)$/\1/p')
   printf '%s' "${count:--}"
 }
@@ -63,36 +65,41 @@ for in_file in "$work"/*.in; do
     @fresh="$feedback" @stdin="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
     @fresh="$feedback" @pipe="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
     "$cms" "$in" "$ans" "$out" -- \
-    "$ejudge" "$in" "$out" "$ans" >"$work/$test.front_end_times" 2>/dev/null
+    "$ejudge" "$in" "$out" "$ans" -- \
+    @fresh="$feedback" @stdin="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" lang=en -- \
+    @env=EJUDGE_LOCALE=en_US.UTF-8 "$ejudge" "$in" "$out" "$ans" \
+    >"$work/$test.front_end_times" 2>/dev/null
 
-  ir_check=- ir_kattis=- ir_cms=- ir_ejudge=-
+  ir_check=- ir_kattis=- ir_cms=- ir_ejudge=- ir_kattis_en=- ir_ejudge_en=-
   if [ "$long_tail" -eq 0 ] || [ "$large_callgrind" -ne 0 ]; then
     echo "Counting the front-ends' instructions on $test ..." >&2
     input=/dev/null
     ir_check=$(instructions "$checker" "$in" "$out" "$ans")
     ir_cms=$(instructions "$cms" "$in" "$ans" "$out")
     ir_ejudge=$(instructions "$ejudge" "$in" "$out" "$ans")
+    variable=EJUDGE_LOCALE=en_US.UTF-8
+    ir_ejudge_en=$(instructions "$ejudge" "$in" "$out" "$ans")
+    variable=
     input=$out
     ir_kattis=$(instructions "$kattis" "$in" "$ans" "$feedback")
+    ir_kattis_en=$(instructions "$kattis" "$in" "$ans" "$feedback" lang=en)
   fi
-  n=3
-  for name in "diepath-check-kattis < file" "diepath-check-kattis < pipe" \
-      diepath-check-cms diepath-check-ejudge; do
-    cpu=$(sed -n "s/^cpu_us $n //p" "$work/$test.front_end_times")
-    against=1
-    [ "$n" -ne 4 ] || against=2  # the pipe against the pipe
-    cpu_ratio=$(sed -n "s/^ratio $against $n //p" "$work/$test.front_end_times" |
+  # NAME, the front-end's command in time_runs, the command it is set
+  # against, its instructions (- when counted on another row).
+  row() {
+    cpu=$(sed -n "s/^cpu_us $2 //p" "$work/$test.front_end_times")
+    cpu_ratio=$(sed -n "s/^ratio $3 $2 //p" "$work/$test.front_end_times" |
       awk '{ printf "%.2f", 1 / $1 }')
-    case $n in
-      3 | 4) ir=$ir_kattis ;;
-      5) ir=$ir_cms ;;
-      *) ir=$ir_ejudge ;;
-    esac
-    ir_ratio=$(ratio "$ir" "$ir_check")
-    [ "$n" -ne 4 ] || ir_ratio=-  # counted once, from the file
-    printf '%-16s | %-30s %6.0f us %5s | %11s %5s %s %s\n' "$test" "$name" \
-      "$cpu" "$cpu_ratio" "$ir" "$ir_ratio" "$(verdict "$cpu_ratio")" \
+    ir_ratio=$(ratio "$4" "$ir_check")
+    printf '%-16s | %-30s %6.0f us %5s | %11s %5s %s %s\n' "$test" "$1" \
+      "$cpu" "$cpu_ratio" "$4" "$ir_ratio" "$(verdict "$cpu_ratio")" \
       "$( [ "$ir_ratio" = - ] && echo || verdict "$ir_ratio")"
-    n=$((n + 1))
-  done
+  }
+  row "diepath-check-kattis < file" 3 1 "$ir_kattis"
+  row "  the same, lang=en" 7 1 "$ir_kattis_en"
+  # The pipe against the pipe; instructions as from the file.
+  row "diepath-check-kattis < pipe" 4 2 -
+  row diepath-check-cms 5 1 "$ir_cms"
+  row diepath-check-ejudge 6 1 "$ir_ejudge"
+  row "  the same, EJUDGE_LOCALE=en" 8 1 "$ir_ejudge_en"
 done

@@ -10,6 +10,7 @@
      @pipe=FILE    standard input from a pipe that another process fills
                    from FILE; that process's time is not counted
      @status=N     the exit status it must end with, instead of 0
+     @env=NAME=VALUE  the variable set in its environment
      @fresh=DIR    DIR emptied of its files before each run, outside the
                    time counted, as a judge gives each run a new folder
 
@@ -34,6 +35,7 @@ struct command {
   char **argv;
   const char *input;
   const char *fresh;
+  char *variable;
   int piped;
   int status;
 };
@@ -103,6 +105,7 @@ static double run_once(int command, int null_device) {
   if (child < 0) fail("cannot fork", NULL);
   if (child == 0) {
     if (pipe_ends[1] >= 0) close(pipe_ends[1]);
+    if (run->variable && putenv(run->variable) != 0) _exit(126);
     if (dup2(input, STDIN_FILENO) < 0 ||
         dup2(null_device, STDOUT_FILENO) < 0)
       _exit(126);
@@ -162,6 +165,9 @@ static void split_commands(int argc, char **argv) {
       } else if (strncmp(argv[first], "@pipe=", 6) == 0) {
         command->input = argv[first] + 6;
         command->piped = 1;
+      } else if (strncmp(argv[first], "@env=", 5) == 0 &&
+                 strchr(argv[first] + 5, '=')) {
+        command->variable = argv[first] + 5;
       } else if (strncmp(argv[first], "@fresh=", 7) == 0) {
         command->fresh = argv[first] + 7;
       } else if (strncmp(argv[first], "@status=", 8) == 0) {
