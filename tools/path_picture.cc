@@ -93,15 +93,22 @@ std::string LengthOr(bool known, int64_t length, const char* otherwise) {
   return known ? std::to_string(length) : otherwise;
 }
 
+// The text in the language of the report.
+const char* Say(Language language, const char* russian, const char* english) {
+  return language == LanguageEnglish ? english : russian;
+}
+
 // Which of the three lengths the check got to.
-std::string LengthsLine(const PathAnalysis& analysis) {
+std::string LengthsLine(const PathAnalysis& analysis, Language language) {
   const Finding finding = analysis.finding;
   const bool claimRead = finding != FindingOutputMissing && finding != FindingClaimUnreadable;
   const bool juryRead = claimRead && finding != FindingAnswerUnreadable;
   const bool replayed = finding == FindingAccepted || finding == FindingWrongSum ||
                         finding == FindingBelowJury;
-  return "длина: заявлена " + LengthOr(claimRead, analysis.claimed, "—") + ", настоящая " +
-         LengthOr(replayed, analysis.realLength, "не подсчитана") + ", у жюри " +
+  return Say(language, "длина: заявлена ", "length: claimed ") +
+         LengthOr(claimRead, analysis.claimed, "—") + Say(language, ", настоящая ", ", real ") +
+         LengthOr(replayed, analysis.realLength, Say(language, "не подсчитана", "not counted")) +
+         Say(language, ", у жюри ", ", jury's ") +
          LengthOr(juryRead, analysis.jury, "—");
 }
 
@@ -140,6 +147,7 @@ std::string XmlText(const std::string& text) {
 }
 
 std::string PathPicture(const ExplainedVerdict& explained) {
+  const Language language = explained.language;
   const PathAnalysis& analysis = explained.analysis;
   const std::vector<BoardCell>& cells = analysis.cells;
   std::vector<LegendEntry> legend;
@@ -164,40 +172,48 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   if (drawn >= 2) {
     board += Polyline(cells, 0, drawn, kPathStyle);
     legend.push_back({Segment(0, 0, 24, 0, kPathStyle),
-                      "путь участника (клеток: " + std::to_string(drawn) + ")"});
+                      Say(language, "путь участника (клеток: ", "the contestant's path (cells: ") +
+                          std::to_string(drawn) + ")"});
   }
   if (analysis.failingStep > 0) {
     // What the die never reached, faint.
     if (cells.size() - drawn >= 2) {
       board += Polyline(cells, drawn, cells.size(), kUnreachedStyle);
       legend.push_back({Segment(0, 0, 24, 0, kUnreachedStyle),
-                        "дальше пути кубик не дошёл"});
+                        Say(language, "дальше пути кубик не дошёл",
+                            "the rest of the path, which the die never reached")});
     }
     const BoardCell from = cells[drawn - 1];
     const BoardCell to = cells[drawn];
-    board += "<g>" + Title("шаг " + std::to_string(drawn)) +
+    board += "<g>" + Title(Say(language, "шаг ", "step ") + std::to_string(drawn)) +
              Segment(X(from) + kCell / 2, Y(from) + kCell / 2, X(to) + kCell / 2,
                      Y(to) + kCell / 2, kFailingStyle) +
              "</g>\n";
     legend.push_back({Segment(0, 0, 24, 0, kFailingStyle),
-                      "шаг " + std::to_string(drawn) + " (" + CellName(from) + " → " +
-                          CellName(to) + "), которым кубик не ходит"});
+                      Say(language, "шаг ", "step ") + std::to_string(drawn) + " (" +
+                          CellName(from) + " → " + CellName(to) +
+                          Say(language, "), которым кубик не ходит",
+                              "), a move the die cannot make")});
   }
 
   // The marks sit in the cells' lower corners; the numbers are at the top.
   if (explained.testRead) {
     const BoardCell start = explained.test.start;
     const BoardCell end = explained.test.end;
-    board += StartMark(X(start), Y(start), "начало теста " + CellName(start));
-    board += EndMark(X(end), Y(end), "конец теста " + CellName(end));
-    legend.push_back({StartMark(-9, -31, ""), "начало теста, " + CellName(start)});
-    legend.push_back({EndMark(-31, -31, ""), "конец теста, " + CellName(end)});
+    const std::string startName = Say(language, "начало теста", "the test's start");
+    const std::string endName = Say(language, "конец теста", "the test's end");
+    board += StartMark(X(start), Y(start), startName + " " + CellName(start));
+    board += EndMark(X(end), Y(end), endName + " " + CellName(end));
+    legend.push_back({StartMark(-9, -31, ""), startName + ", " + CellName(start)});
+    legend.push_back({EndMark(-31, -31, ""), endName + ", " + CellName(end)});
   }
   if (explained.stoppedAtCell) {
-    const std::string why = "клетка " + std::to_string(kMaxPathCells + 1) + ", " +
-                            CellName(explained.stopCell) +
-                            ": на ней проверка остановилась, путь длиннее " +
-                            std::to_string(kMaxPathCells) + " клеток";
+    const std::string why =
+        Say(language, "клетка ", "cell ") + std::to_string(kMaxPathCells + 1) + ", " +
+        CellName(explained.stopCell) +
+        Say(language, ": на ней проверка остановилась, путь длиннее ",
+            ": the check stopped here, the path is longer than ") +
+        std::to_string(kMaxPathCells) + Say(language, " клеток", " cells");
     board += StopMark(X(explained.stopCell), Y(explained.stopCell), why);
     legend.push_back({StopMark(-20, -20, ""), why});
   }
@@ -217,7 +233,8 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   }
   if (!scored.empty())
     legend.push_back({Text(-2, 4, "12 …", kScoreStyle),
-                      "числа, засчитанные в клетке по порядку (все — в подсказке)"});
+                      Say(language, "числа, засчитанные в клетке по порядку (все — в подсказке)",
+                          "the numbers scored in the cell, in order (all in its tooltip)")});
 
   const int height = kLegendTop + static_cast<int>(legend.size()) * kLine + 10;
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -227,8 +244,8 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   svg += "<title>" + XmlText(explained.report) + "</title>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += Text(kLeft, 10 + 16, explained.report, "font-size=\"16\" font-weight=\"bold\"");
-  svg += Text(kLeft, 10 + kLine + 16, LengthsLine(analysis), "font-size=\"14\"");
-  svg += Text(kLeft, 10 + 2 * kLine + 16, "почему: " + OneLineReason(explained),
+  svg += Text(kLeft, 10 + kLine + 16, LengthsLine(analysis, language), "font-size=\"14\"");
+  svg += Text(kLeft, 10 + 2 * kLine + 16, Say(language, "почему: ", "why: ") + OneLineReason(explained),
               "font-size=\"14\"");
   svg += board;
   for (size_t k = 0; k < legend.size(); ++k) {

@@ -73,6 +73,19 @@ TEST(PathPictureTest, TitleLengthsReasonAndALegendEntryForEveryMark) {
   }
 }
 
+TEST(PathPictureTest, SpeaksTheReportsLanguage) {
+  const std::string svg = PathPicture(ExplainVerdict(
+      HeldCheckFiles("a1 c1\n10 20 30 40 50 60\n", "120\na1 c1 b1 c1\n", "120"),
+      LanguageEnglish));
+  for (const char* text :
+       {">length: claimed 120, real not counted, jury's 120</text>", ">why: step 1, ",
+        ">step 1 (a1 → c1), a move the die cannot make</text>",
+        ">the rest of the path, which the die never reached</text>",
+        ">the test's start, a1</text>", ">the test's end, c1</text>"})
+    EXPECT_TRUE(Contains(svg, text)) << text << "\n" << svg;
+  EXPECT_FALSE(Contains(svg, "почему")) << svg;
+}
+
 TEST(PathPictureTest, MarksLeaveTheNumbersReadable) {
   // Start and end in one cell: both marks, and its number, all in a1.
   const std::string svg = PictureOf("a1 a1\n1 2 3 4 5 6\n", "11 a1 b1 a1", "11");
