@@ -12,6 +12,14 @@ TextView NameOf(PathCell cell, char (&name)[2]) {
   return TextView(name, 2);
 }
 
+JuryNote EndNote(const Message& message, PathCell path, PathCell wanted) {
+  char pathName[2];
+  char wantedName[2];
+  return JuryNote(message)
+      .With("cell", NameOf(path, pathName))
+      .With("wanted", NameOf(wanted, wantedName));
+}
+
 }  // namespace
 
 JuryNote IllegalStepNote(int32_t step, PathCell from, PathCell to) {
@@ -30,19 +38,11 @@ JuryNote IllegalStepNote(int32_t step, PathCell from, PathCell to) {
 }
 
 JuryNote WrongStartNote(PathCell path, PathCell wanted) {
-  char pathName[2];
-  char wantedName[2];
-  return JuryNote(messages::kNoteWrongStart)
-      .With("cell", NameOf(path, pathName))
-      .With("wanted", NameOf(wanted, wantedName));
+  return EndNote(messages::kNoteWrongStart, path, wanted);
 }
 
 JuryNote WrongEndNote(PathCell path, PathCell wanted) {
-  char pathName[2];
-  char wantedName[2];
-  return JuryNote(messages::kNoteWrongEnd)
-      .With("cell", NameOf(path, pathName))
-      .With("wanted", NameOf(wanted, wantedName));
+  return EndNote(messages::kNoteWrongEnd, path, wanted);
 }
 
 JuryNote WrongSumNote(int64_t real, int32_t claimed, int32_t jury) {

@@ -5,14 +5,15 @@
 
 #include "checker_version.h"
 #include "tools/jury_message.h"
+#include "tools/tool_texts.h"
 
 namespace {
 
 std::string Quoted(const char* text) { return std::string("«") + text + "»"; }
 
 std::string RangeText(const ToolOption& option) {
-  return "ожидалось целое число от " + std::to_string(option.lowest) + " до " +
-         std::to_string(option.highest);
+  return Say("ожидалось целое число от ", "an integer from ") + std::to_string(option.lowest) +
+         Say(" до ", " to ") + std::to_string(option.highest) + Say("", " was expected");
 }
 
 // The option named by argument, which may carry "=value"; nullptr if none.
@@ -91,18 +92,19 @@ ParsedCommandLine ParseCommandLine(const ToolSyntax& syntax,
     const char* value = nullptr;
     const ToolOption* option = FindOption(options, argument, &value);
     if (option == nullptr)
-      return Refused("неизвестный параметр " + Quoted(argument));
+      return Refused(Say("неизвестный параметр ", "unknown option ") + Quoted(argument));
     for (const ToolOption* earlier : seen)
       if (earlier == option)
-        return Refused(std::string(option->name) + " задан дважды");
+        return Refused(std::string(option->name) + Say(" задан дважды", " given twice"));
     seen.push_back(option);
     if (option->valueName == nullptr) {
       if (value != nullptr)
-        return Refused(std::string(option->name) + " не принимает значения");
+        return Refused(std::string(option->name) +
+                       Say(" не принимает значения", " takes no value"));
     } else if (value == nullptr) {
       if (i + 1 == argc)
-        return Refused(std::string("после ") + option->name +
-                       " не хватает значения " + option->valueName);
+        return Refused(std::string(Say("после ", "")) + option->name +
+                       Say(" не хватает значения ", " lacks its value ") + option->valueName);
       value = argv[++i];
     }
     if (option->given != nullptr) *option->given = true;
@@ -115,17 +117,19 @@ ParsedCommandLine ParseCommandLine(const ToolSyntax& syntax,
   }
   const int64_t count = static_cast<int64_t>(parsed.arguments.size());
   if (count < syntax.fewestArguments)
-    return Refused(std::string("не хватает аргументов: нужно ") + syntax.arguments);
+    return Refused(std::string(Say("не хватает аргументов: нужно ",
+                                   "too few arguments: wanted ")) +
+                   InUserLanguage(syntax.arguments));
   if (syntax.mostArguments >= 0 && count > syntax.mostArguments)
-    return Refused("лишний аргумент " +
+    return Refused(Say("лишний аргумент ", "an argument too many: ") +
                    Quoted(parsed.arguments[static_cast<size_t>(syntax.mostArguments)]));
   return parsed;
 }
 
 std::string Usage(const ToolSyntax& syntax, std::span<const ToolOption> options) {
-  std::string text = std::string("использование: ") + syntax.tool +
-                     " [параметры] " + syntax.arguments + "\n" + syntax.purpose +
-                     "\nпараметры:\n";
+  std::string text = std::string(Say("использование: ", "usage: ")) + syntax.tool +
+                     Say(" [параметры] ", " [options] ") + InUserLanguage(syntax.arguments) +
+                     "\n" + InUserLanguage(syntax.purpose) + Say("\nпараметры:\n", "\noptions:\n");
   auto line = [&text](std::string left, const char* help) {
     // Names and value names are ASCII, so bytes are columns.
     left.resize(left.size() < 20 ? 20 : left.size() + 1, ' ');
@@ -135,9 +139,9 @@ std::string Usage(const ToolSyntax& syntax, std::span<const ToolOption> options)
     line(std::string(option.name) +
              (option.valueName != nullptr ? std::string(" ") + option.valueName
                                           : std::string()),
-         option.help);
-  line("--help", "эта справка");
-  line("--version", "номер выпуска");
+         InUserLanguage(option.help));
+  line("--help", InUserLanguage("эта справка"));
+  line("--version", InUserLanguage("номер выпуска"));
   return text;
 }
 
@@ -153,7 +157,7 @@ bool ProceedWith(const ToolSyntax& syntax, const ParsedCommandLine& parsed,
       return false;
     case ParseRefused:
       Complain(syntax.tool, parsed.message);
-      WriteErrorLine(std::string("(справка: ") + syntax.tool + " --help)");
+      WriteErrorLine(std::string(Say("(справка: ", "(help: ")) + syntax.tool + " --help)");
       *status = kStatusUsage;
       return false;
   }

@@ -16,6 +16,7 @@
 #include "tools/tool_file.h"
 #include "tools/verdict_report.h"
 #include "tools/user_language.h"
+#include "tools/tool_texts.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
     for (const char* name : parsed.arguments) {
       if (SameFile(pictureName, name)) {
         Complain(kSyntax.tool, std::string("--svg ") + pictureName +
-                                   ": это один из файлов теста, его менять нельзя");
+                                   Say(": это один из файлов теста, его менять нельзя",
+                                       ": it is one of the test's files, which must not "
+                                       "change"));
         return kStatusWrongCommandLine;
       }
     }
@@ -75,7 +78,8 @@ int main(int argc, char** argv) {
   // A report or a picture that could not be written is a failure of the
   // tool, never the checker's verdict.
   bool printed = std::ferror(stdout) == 0;
-  if (!printed) Complain(kSyntax.tool, "не удалось вывести разбор");
+  if (!printed)
+    Complain(kSyntax.tool, Say("не удалось вывести разбор", "could not print the analysis"));
   ToolFiles testFiles;
   for (const char* name : parsed.arguments) testFiles.AddNamed(name);
   if (pictureName != nullptr &&

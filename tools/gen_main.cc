@@ -20,6 +20,7 @@
 #include "tools/jury_message.h"
 #include "tools/progress.h"
 #include "tools/tool_file.h"
+#include "tools/tool_texts.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -74,7 +75,8 @@ void SayWhatChanges(const std::vector<FileToWrite>& files) {
     if (std::filesystem::symlink_status(file.name, error).type() ==
             std::filesystem::file_type::regular &&
         ReadWholeFile(file.name.c_str(), &old) && old != file.contents)
-      Complain(kSyntax.tool, file.name + ": прежний файл с другим содержимым заменён");
+      Complain(kSyntax.tool, file.name + Say(": прежний файл с другим содержимым заменён",
+                                             ": an earlier file with other bytes replaced"));
   }
 }
 
@@ -96,7 +98,9 @@ int RemoveStaleTests(const char* directory, const std::vector<FileToWrite>& file
     if (!inNewSet) stale.push_back(path);
   }
   if (error) {
-    Complain(kSyntax.tool, std::string(directory) + ": не удалось прочитать каталог (" +
+    Complain(kSyntax.tool, std::string(directory) +
+                               Say(": не удалось прочитать каталог (",
+                                   ": could not read the folder (") +
                                error.message() + ")");
     return kStatusFailed;
   }
@@ -104,11 +108,14 @@ int RemoveStaleTests(const char* directory, const std::vector<FileToWrite>& file
   for (const std::string& path : stale) {
     // Removes the name only: a link goes, never what it leads to.
     if (!std::filesystem::remove(path, error)) {
-      Complain(kSyntax.tool, path + ": не удалось удалить тест прежнего набора (" +
+      Complain(kSyntax.tool, path +
+                                 Say(": не удалось удалить тест прежнего набора (",
+                                     ": could not remove a test of the earlier set (") +
                                  error.message() + ")");
       return kStatusFailed;
     }
-    Complain(kSyntax.tool, path + ": тест прежнего набора удалён");
+    Complain(kSyntax.tool, path + Say(": тест прежнего набора удалён",
+                                      ": a test of the earlier set removed"));
   }
   return 0;
 }
@@ -128,8 +135,9 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
     // Every kind's draws are built to fit; this is the last guard.
     if (!GenerateSetCase(seed, index, &test, &solution)) {
       progress.Finish();
-      Complain(kSyntax.tool, "тест " + std::to_string(index) +
-                                 ": ни одна попытка не дала читаемой длины");
+      Complain(kSyntax.tool, Say("тест ", "test ") + std::to_string(index) +
+                                 Say(": ни одна попытка не дала читаемой длины",
+                                     ": no attempt gave a readable length"));
       return kStatusFailed;
     }
     const std::string stem = (std::filesystem::path(directory) /
@@ -142,7 +150,8 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error || !std::filesystem::is_directory(directory)) {
-    Complain(kSyntax.tool, std::string(directory) + ": не удалось создать каталог" +
+    Complain(kSyntax.tool, std::string(directory) +
+                               Say(": не удалось создать каталог", ": could not make the folder") +
                                (error ? " (" + error.message() + ")" : std::string()));
     return kStatusFailed;
   }
@@ -157,20 +166,23 @@ std::string FaultOf(GenerateOutcome outcome, const GeneratorSettings& settings) 
       break;
     case GenerateLowestFaceTooHigh:
       return "--min-face " + std::to_string(settings.lowestFace) +
-             ": в пути не меньше двух клеток, и любой путь длиннее " +
-             std::to_string(kIntegerHighest) + "; возьмите не больше " +
+             Say(": в пути не меньше двух клеток, и любой путь длиннее ",
+                 ": a path has at least two cells, so every path is longer than ") +
+             std::to_string(kIntegerHighest) + Say("; возьмите не больше ", "; take at most ") +
              std::to_string(kIntegerHighest / 2);
     case GenerateHighestFaceTooLow:
       return "--max-face " + std::to_string(settings.highestFace) +
-             ": путь из 998 клеток есть всегда, и наименьшая длина меньше " +
-             std::to_string(kIntegerLowest) + "; возьмите не меньше " +
+             Say(": путь из 998 клеток есть всегда, и наименьшая длина меньше ",
+                 ": a path of 998 cells always exists, so the least length is below ") +
+             std::to_string(kIntegerLowest) + Say("; возьмите не меньше ", "; take at least ") +
              std::to_string(kIntegerLowest / (kMaxPathCells - 1));
     case GenerateNoReadableOptimum:
-      return "за " + std::to_string(kGenerateAttempts) +
-             " попыток наименьшая длина ни разу не попала в " +
-             std::to_string(kIntegerLowest) + ".." +
-             std::to_string(kIntegerHighest) +
-             ": сузьте пределы граней --min-face и --max-face";
+      return Say("за ", "in ") + std::to_string(kGenerateAttempts) +
+             Say(" попыток наименьшая длина ни разу не попала в ",
+                 " attempts the least length never fell in ") +
+             std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest) +
+             Say(": сузьте пределы граней --min-face и --max-face",
+                 ": narrow the faces' range, --min-face and --max-face");
   }
   return std::string();
 }
@@ -207,31 +219,37 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i) {
       if (placementGiven[i]) {
         Complain(kSyntax.tool, std::string(options[2 + i].name) +
-                                   " не сочетается с --count: набор сам выбирает "
-                                   "клетки и грани");
+                                   Say(" не сочетается с --count: набор сам выбирает "
+                                       "клетки и грани",
+                                       " does not go with --count: a set chooses its own "
+                                       "cells and faces"));
         return kStatusUsage;
       }
     }
     if (parsed.arguments.size() != 1) {
-      Complain(kSyntax.tool, "с --count нужен один аргумент — КАТАЛОГ");
+      Complain(kSyntax.tool, Say("с --count нужен один аргумент — КАТАЛОГ",
+                                 "--count takes one argument, the FOLDER"));
       return kStatusUsage;
     }
     return WriteSet(static_cast<uint64_t>(seed), count, parsed.arguments[0]);
   }
 
   if (parsed.arguments.size() != 2) {
-    Complain(kSyntax.tool, "нужны два аргумента: ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА");
+    Complain(kSyntax.tool, Say("нужны два аргумента: ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА",
+                               "two arguments are needed: INPUT ANSWER"));
     return kStatusUsage;
   }
   if (lowestFace > highestFace) {
     Complain(kSyntax.tool, "--min-face " + std::to_string(lowestFace) +
-                               " больше --max-face " + std::to_string(highestFace));
+                               Say(" больше --max-face ", " is above --max-face ") +
+                               std::to_string(highestFace));
     return kStatusUsage;
   }
   const char* inputName = parsed.arguments[0];
   const char* answerName = parsed.arguments[1];
   if (SameFile(inputName, answerName)) {
-    Complain(kSyntax.tool, std::string("ВХОДНОЙ_ФАЙЛ и ФАЙЛ_ОТВЕТА — один и тот же файл ") +
+    Complain(kSyntax.tool, std::string(Say("ВХОДНОЙ_ФАЙЛ и ФАЙЛ_ОТВЕТА — один и тот же файл ",
+                                           "INPUT and ANSWER are the same file ")) +
                                inputName);
     return kStatusUsage;
   }

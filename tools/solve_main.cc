@@ -17,6 +17,7 @@
 #include "tools/progress.h"
 #include "tools/test_file.h"
 #include "tools/tool_file.h"
+#include "tools/tool_texts.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -48,16 +49,18 @@ bool Solve(const char* inputName, std::string* output) {
   DiePath path;
   // Every pair of cells a1..z9 is joined within the cell limit.
   if (SolveDiePath(test, &path) != SolveFound) {
-    Complain(kSyntax.tool, std::string(inputName) + ": пути нет");
+    Complain(kSyntax.tool, std::string(inputName) + Say(": пути нет", ": there is no path"));
     return false;
   }
   if (!FitsInteger(path.length)) {
     Complain(kSyntax.tool,
-             std::string(inputName) + ": тест негоден: наименьшая длина " +
-                 std::to_string(path.length) + " вне пределов " +
-                 std::to_string(kIntegerLowest) + ".." +
-                 std::to_string(kIntegerHighest) +
-                 ", проверка не прочтёт её ни в ответе, ни у участника");
+             std::string(inputName) +
+                 Say(": тест негоден: наименьшая длина ",
+                     ": the test is unusable: the least length ") +
+                 std::to_string(path.length) + Say(" вне пределов ", " is outside ") +
+                 std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest) +
+                 Say(", проверка не прочтёт её ни в ответе, ни у участника",
+                     ", and the checker reads it neither in an answer nor in an output"));
     return false;
   }
   *output = FormatContestantOutput(path);
@@ -90,7 +93,8 @@ int main(int argc, char** argv) {
 
   if (!solutions) {
     if (parsed.arguments.size() > 1) {
-      Complain(kSyntax.tool, "несколько входных файлов — только с --solutions");
+      Complain(kSyntax.tool, Say("несколько входных файлов — только с --solutions",
+                                 "several input files only with --solutions"));
       return kStatusUsage;
     }
     std::string output;
@@ -106,7 +110,8 @@ int main(int argc, char** argv) {
     std::string outputName;
     if (!SolutionName(inputName, &outputName)) {
       Complain(kSyntax.tool, std::string(inputName) +
-                                 ": с --solutions имя входного файла кончается на .in");
+                                 Say(": с --solutions имя входного файла кончается на .in",
+                                     ": with --solutions an input file's name ends in .in"));
       return kStatusUsage;
     }
     outputNames.push_back(outputName);

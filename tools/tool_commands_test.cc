@@ -228,6 +228,35 @@ TEST_F(ToolCommandsTest, HelpAndVersionGoToStandardOutput) {
   }
 }
 
+// Outside a Russian locale every tool's usage and complaints are English
+// throughout: no Cyrillic letter is left untranslated.
+TEST_F(ToolCommandsTest, ToolsSpeakEnglishOutsideARussianLocale) {
+  auto english = [](const std::string& text) {
+    // Cyrillic letters are U+0400..U+04FF, D0 and D1 lead bytes in UTF-8.
+    return text.find('\xD0') == std::string::npos && text.find('\xD1') == std::string::npos;
+  };
+  const std::vector<std::vector<std::string>> runs = {
+      {SOLVE_PROGRAM, "--help"},
+      {GEN_PROGRAM, "--help"},
+      {VALIDATE_PROGRAM, "--help"},
+      {EXPLAIN_PROGRAM, "--help"},
+      {GEN_PROGRAM, "--seed"},
+      {GEN_PROGRAM, "--seed", "x", "a", "b"},
+      {SOLVE_PROGRAM, "--nothing", "a"},
+      {SOLVE_PROGRAM},
+  };
+  for (const std::vector<std::string>& arguments : runs) {
+    ChildRequest request;
+    request.arguments = arguments;
+    request.environment = std::vector<std::string>{"LANG=C.UTF-8"};
+    ChildOutcome run = RunChild(request);
+    SCOPED_TRACE(arguments[0] + " " + (arguments.size() > 1 ? arguments[1] : ""));
+    EXPECT_TRUE(english(run.standardOutput)) << run.standardOutput;
+    EXPECT_TRUE(english(run.standardError)) << run.standardError;
+    EXPECT_FALSE(run.standardOutput.empty() && run.standardError.empty());
+  }
+}
+
 TEST_F(ToolCommandsTest, GenWritesATestThatSolveAnswersAlike) {
   const std::string input = scratch_.File("gen.in");
   const std::string answer = scratch_.File("gen.ans");

@@ -1,0 +1,113 @@
+#include "tools/tool_texts.h"
+
+#include <cstring>
+
+#include "tools/user_language.h"
+
+namespace {
+
+struct Translation {
+  const char* russian;
+  const char* english;
+};
+
+// The tools' fixed texts, their usage and the help of their options, with
+// their English.
+constexpr Translation kTranslations[] = {
+    // diepath-gen
+    {"ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА | --count N КАТАЛОГ", "INPUT ANSWER | --count N FOLDER"},
+    {"Случайный тест и его ответ — наименьшая длина по всей доске a1..z9.\n"
+     "С --count — набор 01.in, 01.ans, … в КАТАЛОГЕ: углы доски, совпадающие\n"
+     "начало и конец, выгодные петли, путь в 999 клеток, грани на краях\n"
+     "-32768..32767, длины у краёв этих пределов.",
+     "A random test and its answer, the least length over the whole board a1..z9.\n"
+     "With --count, a set 01.in, 01.ans, ... in FOLDER: the board's corners, the\n"
+     "start equal to the end, loops worth taking, a path of 999 cells, faces at\n"
+     "the edges of -32768..32767, lengths near the edges of that range."},
+    {"зерно случайных чисел (по умолчанию 1)", "seed of the random numbers (default 1)"},
+    {"набор из N тестов в КАТАЛОГЕ", "a set of N tests in FOLDER"},
+    {"начало и конец среди первых N букв (по умолчанию 26)",
+     "the start and the end among the first N letters (default 26)"},
+    {"начало и конец среди первых M цифр (по умолчанию 9)",
+     "the start and the end among the first M digits (default 9)"},
+    {"наименьшее число на грани (по умолчанию 1)", "the least number on a face (default 1)"},
+    {"наибольшее число на грани (по умолчанию 100)",
+     "the greatest number on a face (default 100)"},
+    // diepath-validate
+    {"[ВХОДНОЙ_ФАЙЛ]", "[INPUT]"},
+    {"Проверяет входной файл теста: ровно тот вид, что пишет diepath-gen (\"a1 c3\",\n"
+     "LF, шесть чисел через пробел, LF), числа в -32768..32767 и наименьшая\n"
+     "длина в -32768..32767. Без файла читает стандартный ввод. Код выхода 42 —\n"
+     "тест годен, 43 — нет (где и почему — в стандартный поток ошибок).",
+     "Checks a test's input file: exactly the form diepath-gen writes (\"a1 c3\",\n"
+     "LF, six numbers one blank apart, LF), numbers in -32768..32767 and a least\n"
+     "length in -32768..32767. Without a file it reads standard input. Exit status\n"
+     "42: the test is valid, 43: it is not (where and why on standard error)."},
+    // diepath-solve
+    {"ВХОДНОЙ_ФАЙЛ...", "INPUT..."},
+    {"Наименьшая длина пути теста по всей доске a1..z9 и один путь этой длины,\n"
+     "в том виде, в каком их выводит участник. Без --solutions — один тест,\n"
+     "на стандартный вывод.",
+     "A test's least path length over the whole board a1..z9 and one path of that\n"
+     "length, as a contestant prints them. Without --solutions, one test, to\n"
+     "standard output."},
+    {"для каждого X.in записать путь в X.out рядом с ним",
+     "for each X.in, write the path into X.out beside it"},
+    // diepath-explain
+    {"ВХОДНОЙ_ФАЙЛ ВЫХОД_УЧАСТНИКА ОТВЕТ_ЖЮРИ", "INPUT OUTPUT ANSWER"},
+    {"Вердикт самой проверки на этих файлах и почему он такой. Код выхода —\n"
+     "код проверки.",
+     "The checker's own verdict on these files, and why. The exit status is the\n"
+     "checker's."},
+    {"ориентация кубика и засчитанная грань в каждой клетке",
+     "the die's orientation and the scored face at every cell"},
+    {"записать в FILE рисунок доски с путём (SVG)",
+     "write a picture of the board with the path into FILE (SVG)"},
+    // diepath-judge
+    {"run|stress ... -- РЕШЕНИЕ [АРГУМЕНТ...]", "run|stress ... -- SOLUTION [ARGUMENT...]"},
+    {"[параметры] -- РЕШЕНИЕ [АРГУМЕНТ...]", "[options] -- SOLUTION [ARGUMENT...]"},
+    {"Решение, запущенное как в проверяющей системе: в своём пустом каталоге, со\n"
+     "стандартным вводом из теста, в пределах времени, памяти и вывода; вывод\n"
+     "судит сама проверка.\n"
+     "  run     — каждый NN.in каталога --tests, с ответом NN.ans рядом; код выхода\n"
+     "            0, только если все тесты приняты\n"
+     "  stress  — случайные тесты, как их пишет gen, до первого непринятого: он\n"
+     "            уменьшается и записывается в каталог; код выхода 1, если найден",
+     "A solution run as a judging system runs it: in an empty folder of its own,\n"
+     "with the test on standard input, within limits of time, memory and output;\n"
+     "the checker itself judges the output.\n"
+     "  run     - each NN.in of the --tests folder, with its answer NN.ans beside\n"
+     "            it; exit status 0 only if every test is accepted\n"
+     "  stress  - random tests, as gen writes them, up to the first one not\n"
+     "            accepted, which is shrunk and written to a folder; exit status 1\n"
+     "            if one is found"},
+    {"каталог тестов NN.in и ответов NN.ans", "folder of tests NN.in and answers NN.ans"},
+    {"время процессора на тест, мс (по умолчанию 2000)",
+     "CPU time per test, ms (default 2000)"},
+    {"время по часам на тест, мс (по умолчанию 2×ЦП + 1000)",
+     "wall-clock time per test, ms (default 2 x CPU + 1000)"},
+    {"резидентная память, МиБ (по умолчанию 256)", "resident memory, MiB (default 256)"},
+    {"стандартный вывод, МиБ (по умолчанию 64)", "standard output, MiB (default 64)"},
+    {"сколько случайных тестов (по умолчанию 200)", "how many random tests (default 200)"},
+    {"зерно, как у gen (по умолчанию 1)", "seed, as gen's (default 1)"},
+    {"как у gen: начало и конец среди первых N букв",
+     "as gen's: the start and the end among the first N letters"},
+    {"как у gen: начало и конец среди первых M цифр",
+     "as gen's: the start and the end among the first M digits"},
+    {"как у gen: наименьшее число на грани", "as gen's: the least number on a face"},
+    {"как у gen: наибольшее число на грани", "as gen's: the greatest number on a face"},
+    {"куда записать непринятый тест (по умолчанию stress-S-N)",
+     "where to write the test not accepted (default stress-S-N)"},
+    // every tool
+    {"эта справка", "this help"},
+    {"номер выпуска", "the release number"},
+};
+
+}  // namespace
+
+const char* InUserLanguage(const char* russian) {
+  if (russian == nullptr || UserLanguage() != LanguageEnglish) return russian;
+  for (const Translation& translation : kTranslations)
+    if (std::strcmp(translation.russian, russian) == 0) return translation.english;
+  return russian;
+}
