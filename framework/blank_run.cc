@@ -38,6 +38,13 @@ size_t ScanSse2(const char* bytes, size_t length) {
   };
   const __m128i space = _mm_set1_epi8(' ');
   size_t i = 0;
+  if (length >= 16) {
+    uint32_t blank = BlankMask(load(0));
+    if (blank != 0xFFFFu) return static_cast<size_t>(__builtin_ctz(~blank));
+    // On from the next 16-byte boundary: a load across two cache lines
+    // costs two.
+    i = 16 - (reinterpret_cast<uintptr_t>(bytes) & 15);
+  }
   for (; i + 64 <= length; i += 64) {
     __m128i a = load(i), b = load(i + 16), c = load(i + 32), d = load(i + 48);
     // Padding is mostly spaces: 64 of them cost one test.
@@ -99,7 +106,7 @@ __attribute__((target("avx2"))) size_t ScanAvx2(const char* bytes,
   if (length >= 32) {
     uint32_t blank = BlankMask32(Load32(bytes));
     if (~blank != 0) return static_cast<size_t>(__builtin_ctz(~blank));
-    i = 32;
+    i = 32 - (reinterpret_cast<uintptr_t>(bytes) & 31);  // as in ScanSse2
   }
   for (; i + 128 <= length; i += 128) {
     const char* at = bytes + i;
@@ -137,7 +144,7 @@ __attribute__((target("avx512f,avx512bw"))) size_t ScanAvx512(
   if (length >= 64) {
     uint64_t blank = BlankMask64(bytes);
     if (~blank != 0) return static_cast<size_t>(__builtin_ctzll(~blank));
-    i = 64;
+    i = 64 - (reinterpret_cast<uintptr_t>(bytes) & 63);  // as in ScanSse2
   }
   for (; i + 256 <= length; i += 256) {
     const char* at = bytes + i;

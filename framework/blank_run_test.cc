@@ -32,13 +32,15 @@ std::vector<NamedScan> Scans() {
   return scans;
 }
 
-// The bytes from `from` on, in a block of exactly `length` bytes, so that
-// the sanitizers catch a scan that reads past the length it is given.
+// The bytes from `from` on, ending a block exactly `length` bytes after
+// they start, so that the sanitizers catch a scan that reads past the
+// length it is given; `shift` bytes into the block, so that a scan meets
+// them at another alignment.
 size_t ScanExactly(blank_scan::Scan scan, const std::string& bytes, size_t from,
-                   size_t length) {
-  std::unique_ptr<char[]> block(new char[length]);
-  bytes.copy(block.get(), length, from);
-  return scan(block.get(), length);
+                   size_t length, size_t shift = 0) {
+  std::unique_ptr<char[]> block(new char[shift + length]);
+  bytes.copy(block.get() + shift, length, from);
+  return scan(block.get() + shift, length);
 }
 
 TEST(BlankRunTest, NearBlankInsideALongRunEndsItAtItsOffset) {
@@ -85,6 +87,27 @@ TEST(BlankRunTest, EveryByteValueAtEveryBlockEdgeIsTakenOnlyIfABlank) {
         EXPECT_EQ(ScanExactly(s.scan, bytes, 0, bytes.size()),
                   blank ? bytes.size() : at)
             << s.name << ": byte " << value << " at " << at;
+      }
+    }
+  }
+}
+
+TEST(BlankRunTest, EveryAlignmentOfTheRunEndsItAtTheSameByte) {
+  // The wide scans step to a block boundary after their first block: from
+  // each of 64 alignments, a byte near the start or past the steps still
+  // ends the run where it stands.
+  std::string run;
+  while (run.size() < 600) run += "\t \n\r";
+  std::vector<size_t> offsets;
+  for (size_t at = 0; at < 140; ++at) offsets.push_back(at);
+  for (size_t at : {255u, 256u, 320u, 575u, 599u, 600u}) offsets.push_back(at);
+  for (const NamedScan& s : Scans()) {
+    for (size_t shift = 0; shift < 64; ++shift) {
+      for (size_t at : offsets) {
+        std::string bytes = run;
+        if (at < bytes.size()) bytes[at] = 'x';
+        EXPECT_EQ(ScanExactly(s.scan, bytes, 0, bytes.size(), shift), at)
+            << s.name << ": shifted by " << shift << ", byte at " << at;
       }
     }
   }
