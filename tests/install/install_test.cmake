@@ -1,7 +1,8 @@
-# Installs the build into a scratch prefix and packs it as a Debian package,
-# then runs the installed checker on the bundled example it installed, from
-# each.
-# cmake -DBUILD=... -DSOURCE=... -DPACKAGE_VERSION=... -DSCRATCH=...
+# Installs the build into a scratch prefix and unpacks the Debian package
+# that cpack made, then runs the installed checker on the bundled example it
+# installed, from each.
+# cmake -DBUILD=... -DSOURCE=... -DSCRATCH=...
+#       [-DPACKAGE_DIR=... -DPACKAGE_VERSION=... -DDPKG_DEB=...]
 #       -P install_test.cmake
 
 cmake_minimum_required(VERSION 3.20)
@@ -71,16 +72,14 @@ if(GROFF)
   endforeach()
 endif()
 
-find_program(DPKG_DEB dpkg-deb)
-if(NOT DPKG_DEB)
-  message(STATUS "no dpkg-deb: the Debian package is not tried")
+if(NOT PACKAGE_DIR)
+  message(STATUS "no Debian package made: only the install is tried")
+  file(REMOVE_RECURSE ${SCRATCH})
   return()
 endif()
-execute_process(COMMAND cpack -G DEB -B ${SCRATCH}/deb
-                WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE status OUTPUT_QUIET)
-file(GLOB package ${SCRATCH}/deb/*.deb)
-if(NOT status EQUAL 0 OR NOT package)
-  message(FATAL_ERROR "cpack -G DEB failed: ${status}")
+file(GLOB package ${PACKAGE_DIR}/*.deb)
+if(NOT package)
+  message(FATAL_ERROR "no package in ${PACKAGE_DIR}")
 endif()
 foreach(field Package Version Maintainer Description)
   execute_process(COMMAND ${DPKG_DEB} --field ${package} ${field}
