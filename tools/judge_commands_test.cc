@@ -42,6 +42,14 @@ std::map<std::string, std::string> Verdicts(const std::string& table) {
   return verdicts;
 }
 
+// In the Russian locale, whatever the caller's, as these tests read it.
+ChildOutcome InRussian(std::vector<std::string> arguments) {
+  ChildRequest request;
+  request.arguments = std::move(arguments);
+  request.environment = std::vector<std::string>{"LC_ALL=ru_RU.UTF-8", "PATH=/usr/bin:/bin"};
+  return RunChild(request);
+}
+
 std::string Contents(const std::string& path) {
   std::string contents;
   EXPECT_TRUE(ReadWholeFile(path.c_str(), &contents)) << path;
@@ -86,7 +94,7 @@ TEST_F(JudgeCommandsTest, SubmissionsFailWhereTheKattisValidatorRejectsThem) {
   for (const char* name : {"diepath", "no_negative_loops", "orientation_ignored"}) {
     SCOPED_TRACE(name);
     const std::string solution = kJudged + "/" + name;
-    const ChildOutcome run = RunCommand({JUDGE_PROGRAM, "run", "--tests", tests, "--", solution});
+    const ChildOutcome run = InRussian({JUDGE_PROGRAM, "run", "--tests", tests, "--", solution});
     EXPECT_EQ(run.standardError, "");
     const std::map<std::string, std::string> verdicts = Verdicts(run.standardOutput);
     ASSERT_EQ(verdicts.size(), 30u) << run.standardOutput;
@@ -108,7 +116,7 @@ TEST_F(JudgeCommandsTest, StressFindsAndShrinksAFailingTestOfEachWrongSubmission
   for (const char* name : {"no_negative_loops", "orientation_ignored"}) {
     SCOPED_TRACE(name);
     const std::string folder = scratch_.File(std::string("failing-") + name);
-    const ChildOutcome run = RunCommand({JUDGE_PROGRAM, "stress", "--count", "200", "--seed",
+    const ChildOutcome run = InRussian({JUDGE_PROGRAM, "stress", "--count", "200", "--seed",
                                          "1", "--into", folder, "--", kJudged + "/" + name});
     EXPECT_EQ(run.exitStatus, 1) << run.standardOutput << run.standardError;
     EXPECT_TRUE(Contains(run.standardOutput, "уменьшен за ")) << run.standardOutput;
@@ -119,7 +127,7 @@ TEST_F(JudgeCommandsTest, StressFindsAndShrinksAFailingTestOfEachWrongSubmission
     EXPECT_TRUE(Contains(report, "решение: WA — ")) << report;
     EXPECT_TRUE(Contains(report, "\nкод выхода: 1\n")) << report;
   }
-  const ChildOutcome accepted = RunCommand(
+  const ChildOutcome accepted = InRussian(
       {JUDGE_PROGRAM, "stress", "--count", "40", "--", kJudged + "/diepath"});
   EXPECT_EQ(accepted.exitStatus, 0) << accepted.standardOutput;
   EXPECT_EQ(accepted.standardOutput, "40 случайных тестов: ok 40; все приняты\n");
@@ -164,7 +172,7 @@ TEST_F(JudgeCommandsTest, HostileSolutionsGetTheirVerdictAndLeaveNothingRunning)
                                         "--memory-limit", "64", "--output-limit", "1",
                                         "--", kJudged + "/hostile_solution"};
     command.insert(command.end(), c.behaviour.begin(), c.behaviour.end());
-    const ChildOutcome run = RunCommand(command);
+    const ChildOutcome run = InRussian(command);
     EXPECT_EQ(run.end, ChildExited);
     EXPECT_EQ(run.exitStatus, 1) << run.standardError;
     EXPECT_EQ(run.standardError, "");
@@ -177,7 +185,7 @@ TEST_F(JudgeCommandsTest, HostileSolutionsGetTheirVerdictAndLeaveNothingRunning)
   ASSERT_FALSE(pid.empty());
   EXPECT_TRUE(Gone(std::stoi(pid))) << "the forked child still runs: " << pid;
 
-  const ChildOutcome missing = RunCommand(
+  const ChildOutcome missing = InRussian(
       {JUDGE_PROGRAM, "run", "--tests", tests, "--", scratch_.File("no-such-solution")});
   EXPECT_EQ(missing.exitStatus, 2);
   EXPECT_TRUE(Contains(missing.standardError, "решение не запустилось: ")) << missing.standardError;
@@ -189,7 +197,7 @@ TEST_F(JudgeCommandsTest, ATestNameReachesTheTableWithoutItsControlBytes) {
   const std::string stem = tests + "/\x1b]0;PWNED\x07\x1b[2Jx";
   ASSERT_TRUE(WriteWholeFile((stem + ".in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
   ASSERT_TRUE(WriteWholeFile((stem + ".ans").c_str(), "120\n"));
-  const ChildOutcome run = RunCommand({JUDGE_PROGRAM, "run", "--tests", tests, "--", "true"});
+  const ChildOutcome run = InRussian({JUDGE_PROGRAM, "run", "--tests", tests, "--", "true"});
   EXPECT_TRUE(Contains(run.standardOutput, "\n?]0;PWNED??[2Jx ")) << run.standardOutput;
   for (const std::string& stream : {run.standardOutput, run.standardError})
     EXPECT_EQ(stream.find_first_of("\x1b\x07"), std::string::npos) << stream;
@@ -212,7 +220,7 @@ TEST_F(JudgeCommandsTest, AnInterruptedJudgeLeavesNoSolutionRunning) {
     std::filesystem::remove(pidFile);
     // The judge in the background; once the solution has said where it is,
     // the signal; then the judge's end.
-    const ChildOutcome run = RunCommand(
+    const ChildOutcome run = InRussian(
         {"/bin/sh", "-c",
          "\"$0\" run --tests \"$1\" --wall-limit 60000 -- \"$2\" says-where-and-sleeps "
          "\"$3\" & judge=$!; while [ ! -s \"$3\" ]; do sleep 0.01; done; kill -\"$4\" $judge; "
@@ -225,6 +233,23 @@ TEST_F(JudgeCommandsTest, AnInterruptedJudgeLeavesNoSolutionRunning) {
     ASSERT_FALSE(pid.empty());
     EXPECT_TRUE(Gone(std::stoi(pid))) << "the solution still runs: " << pid;
   }
+}
+
+TEST_F(JudgeCommandsTest, SpeaksEnglishOutsideARussianLocale) {
+  const std::string tests = scratch_.File("one");
+  std::filesystem::create_directories(tests);
+  ASSERT_TRUE(WriteWholeFile((tests + "/01.in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
+  ASSERT_TRUE(WriteWholeFile((tests + "/01.ans").c_str(), "120\n"));
+  ChildRequest request;
+  request.arguments = {JUDGE_PROGRAM, "run", "--tests", tests, "--", kJudged + "/hostile_solution",
+                       "fails"};
+  request.environment = std::vector<std::string>{"LANG=C.UTF-8"};
+  const ChildOutcome run = RunChild(request);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(Contains(run.standardOutput, "test  verdict  CPU ms   wall ms   memory KiB  why\n"))
+      << run.standardOutput;
+  EXPECT_TRUE(Contains(run.standardOutput, "  exit status 3\n")) << run.standardOutput;
+  EXPECT_TRUE(Contains(run.standardOutput, "in all 1 tests: RE 1; not all accepted\n"));
 }
 
 TEST_F(JudgeCommandsTest, ACommandLineWithoutASolutionIsRefused) {
@@ -244,7 +269,7 @@ TEST_F(JudgeCommandsTest, ACommandLineWithoutASolutionIsRefused) {
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.complaint);
-    const ChildOutcome run = RunCommand(c.arguments);
+    const ChildOutcome run = InRussian(c.arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;

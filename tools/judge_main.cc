@@ -25,6 +25,7 @@
 #include "tools/solution_judgement.h"
 #include "tools/solution_process.h"
 #include "tools/tool_file.h"
+#include "tools/user_language.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -36,6 +37,9 @@ constexpr int64_t kMostStressTests = 1000000;
 constexpr int32_t kShrinkAttempts = 300;
 
 const char kTool[] = "diepath-judge";
+
+// The user's, for every message and report; the help stays as every tool's.
+Language language = LanguageEnglish;
 
 const char kPurpose[] =
     "Решение, запущенное как в проверяющей системе: в своём пустом каталоге, со\n"
@@ -134,7 +138,7 @@ TestRun RunOnTest(const std::vector<std::string>& command, const SolutionLimits&
   std::string input;
   if (ReadWholeFile(inputFile.c_str(), &input)) files.contents[0] = std::move(input);
   files.contents[2] = std::move(answer);
-  result.judgement = JudgeSolutionRun(result.run, limits, std::move(files));
+  result.judgement = JudgeSolutionRun(result.run, limits, std::move(files), language);
   return result;
 }
 
@@ -165,7 +169,8 @@ void Print(const std::string& text) {
 
 bool NotStarted(const TestRun& test, const std::string& tool) {
   if (test.run.end != SolutionNotStarted) return false;
-  Complain(tool.c_str(), "решение не запустилось: " + test.run.startFailure);
+  Complain(tool.c_str(), Say(language, "решение не запустилось: ", "the solution did not start: ") +
+                             test.run.startFailure);
   return true;
 }
 
@@ -180,24 +185,31 @@ int RunOnTests(const std::string& tool, const char* directory,
       stems.push_back(name.substr(0, name.size() - 3));
   }
   if (error) {
-    Complain(tool.c_str(), std::string(directory) + ": не удалось прочитать каталог (" +
+    Complain(tool.c_str(), std::string(directory) +
+                               Say(language, ": не удалось прочитать каталог (",
+                                   ": the folder cannot be read (") +
                                error.message() + ")");
     return kStatusUsage;
   }
   if (stems.empty()) {
-    Complain(tool.c_str(), std::string(directory) + ": в каталоге нет ни одного теста NN.in");
+    Complain(tool.c_str(), std::string(directory) + Say(language, ": в каталоге нет ни одного теста NN.in",
+                                                ": the folder holds no test NN.in"));
     return kStatusUsage;
   }
   std::sort(stems.begin(), stems.end());
   ScratchFolder scratch;
   if (scratch.path().empty()) {
-    Complain(tool.c_str(), "не удалось создать временный каталог" + SystemReason());
+    Complain(tool.c_str(), Say(language, "не удалось создать временный каталог",
+                               "no scratch folder can be made") +
+                               SystemReason());
     return kStatusUsage;
   }
 
   size_t width = 4;
   for (const std::string& stem : stems) width = std::max(width, stem.size());
-  Print(Padded("тест", width) + "  вердикт  ЦП, мс  часы, мс  память, КиБ  почему\n");
+  Print(Padded(Say(language, "тест", "test"), width) +
+        Say(language, "  вердикт  ЦП, мс  часы, мс  память, КиБ  почему\n",
+            "  verdict  CPU ms   wall ms   memory KiB  why\n"));
   int64_t counts[kSolutionVerdictCount] = {};
   Progress progress(tool.c_str(), static_cast<int64_t>(stems.size()));
   for (size_t k = 0; k < stems.size(); ++k) {
@@ -219,8 +231,10 @@ int RunOnTests(const std::string& tool, const char* directory,
   }
   progress.Finish();
   const bool allAccepted = counts[VerdictOk] == static_cast<int64_t>(stems.size());
-  Print("итого " + std::to_string(stems.size()) + " тестов: " + VerdictCounts(counts) +
-        (allAccepted ? "; все приняты\n" : "; приняты не все\n"));
+  Print(Say(language, "итого ", "in all ") + std::to_string(stems.size()) +
+        Say(language, " тестов: ", " tests: ") + VerdictCounts(counts) +
+        (allAccepted ? Say(language, "; все приняты\n", "; all accepted\n")
+                     : Say(language, "; приняты не все\n", "; not all accepted\n")));
   return allAccepted ? 0 : kStatusNotAccepted;
 }
 
@@ -238,13 +252,13 @@ struct StressSettings {
 std::string GenCommand(const StressSettings& settings, int64_t index) {
   if (!settings.boardGiven)
     return "diepath-gen --count " + std::to_string(settings.count) + " --seed " +
-           std::to_string(settings.seed) + " КАТАЛОГ, тест " + std::to_string(index);
+           std::to_string(settings.seed) + Say(language, " КАТАЛОГ, тест ", " DIRECTORY, test ") + std::to_string(index);
   const GeneratorSettings& board = settings.board;
   return "diepath-gen --seed " + std::to_string(settings.seed + index - 1) + " --letters " +
          std::to_string(board.area.letterCount) + " --digits " +
          std::to_string(board.area.digitCount) + " --min-face " +
          std::to_string(board.lowestFace) + " --max-face " + std::to_string(board.highestFace) +
-         " ВХОД ОТВЕТ";
+         Say(language, " ВХОД ОТВЕТ", " INPUT ANSWER");
 }
 
 bool DrawStressTest(const StressSettings& settings, int64_t index, DieCase* test,
@@ -280,7 +294,7 @@ TestRun RunOnDrawnTest(const std::vector<std::string>& command, const SolutionLi
   const std::string inputFile = scratch.path() + "/test.in";
   if (!WriteWholeFile(inputFile.c_str(), FormatCaseInput(test))) {
     TestRun failed;
-    failed.run.startFailure = inputFile + ": не удалось записать тест";
+    failed.run.startFailure = inputFile + Say(language, ": не удалось записать тест", ": the test cannot be written");
     return failed;
   }
   return RunOnTest(command, limits, scratch, inputFile, "input.txt", "output.txt",
@@ -292,7 +306,8 @@ int WriteFailingTest(const std::string& tool, const std::string& folder,
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
-    Complain(tool.c_str(), folder + ": не удалось создать каталог" +
+    Complain(tool.c_str(), folder + Say(language, ": не удалось создать каталог",
+                                        ": the folder cannot be made") +
                                (error ? " (" + error.message() + ")" : std::string()));
     return kStatusUsage;
   }
@@ -300,8 +315,10 @@ int WriteFailingTest(const std::string& tool, const std::string& folder,
   const CheckFiles files = HeldCheckFiles(FormatCaseInput(failing.test), failing.result.run.output,
                                          FormatAnswer(failing.solution.length));
   // The checker's word on whatever it printed, even after a crash.
-  const ExplainedVerdict explained = judgement.checked ? judgement.explained : ExplainVerdict(files);
-  const std::string report = "решение: " + std::string(VerdictName(judgement.verdict)) + " — " +
+  const ExplainedVerdict explained = judgement.checked ? judgement.explained
+                                                        : ExplainVerdict(files, language);
+  const std::string report = Say(language, "решение: ", "solution: ") +
+                             std::string(VerdictName(judgement.verdict)) + " — " +
                              judgement.reason + "\n" + ExplanationText(explained, true);
   const std::pair<const char*, std::string> written[] = {
       {"input.txt", *files.contents[0]},
@@ -332,7 +349,9 @@ int Stress(const std::string& tool, const StressSettings& settings,
            const std::vector<std::string>& command, const SolutionLimits& limits) {
   ScratchFolder scratch;
   if (scratch.path().empty()) {
-    Complain(tool.c_str(), "не удалось создать временный каталог" + SystemReason());
+    Complain(tool.c_str(), Say(language, "не удалось создать временный каталог",
+                               "no scratch folder can be made") +
+                               SystemReason());
     return kStatusUsage;
   }
   int64_t counts[kSolutionVerdictCount] = {};
@@ -341,9 +360,13 @@ int Stress(const std::string& tool, const StressSettings& settings,
     FailingTest failing;
     if (!DrawStressTest(settings, index, &failing.test, &failing.solution)) {
       progress.Finish();
-      Complain(tool.c_str(), "тест " + std::to_string(index) +
-                                 ": ни одна попытка не дала читаемой длины; сузьте пределы "
-                                 "граней --min-face и --max-face");
+      Complain(tool.c_str(),
+               Say(language, "тест ", "test ") + std::to_string(index) +
+                   Say(language,
+                       ": ни одна попытка не дала читаемой длины; сузьте пределы граней "
+                       "--min-face и --max-face",
+                       ": no draw gave a readable length; narrow the faces' --min-face and "
+                       "--max-face"));
       return kStatusUsage;
     }
     failing.result = RunOnDrawnTest(command, limits, scratch, failing.test, failing.solution);
@@ -375,32 +398,36 @@ int Stress(const std::string& tool, const StressSettings& settings,
         settings.into != nullptr ? settings.into : FreshFolderName(settings.seed, index);
     const int written = WriteFailingTest(tool, folder, failing);
     if (written != 0) return written;
-    Print("тест " + std::to_string(index) + " из " + std::to_string(settings.count) + " (" +
-          GenCommand(settings, index) + "): " + Described(drawn) + "\n" +
-          "  " + drawnVerdict + "\n" +
-          "уменьшен за " + std::to_string(shrunk.steps) + " шагов (" +
-          std::to_string(shrunk.attempts) + " попыток): " + Described(failing.test) + "\n" +
-          "  " + VerdictName(failing.result.judgement.verdict) + " — " +
-          failing.result.judgement.reason + "\n" + "записан в " + folder +
-          ": input.txt output.txt answer.txt explain.txt path.svg\n");
+    Print(Say(language, "тест ", "test ") + std::to_string(index) + Say(language, " из ", " of ") +
+          std::to_string(settings.count) + " (" + GenCommand(settings, index) +
+          "): " + Described(drawn) + "\n" + "  " + drawnVerdict + "\n" +
+          Say(language, "уменьшен за ", "shrunk in ") + std::to_string(shrunk.steps) +
+          Say(language, " шагов (", " steps (") + std::to_string(shrunk.attempts) +
+          Say(language, " попыток): ", " tries): ") + Described(failing.test) + "\n" + "  " +
+          VerdictName(failing.result.judgement.verdict) + " — " +
+          failing.result.judgement.reason + "\n" + Say(language, "записан в ", "written to ") +
+          folder + ": input.txt output.txt answer.txt explain.txt path.svg\n");
     return kStatusNotAccepted;
   }
   progress.Finish();
-  Print(std::to_string(settings.count) + " случайных тестов: " + VerdictCounts(counts) +
-        "; все приняты\n");
+  Print(std::to_string(settings.count) + Say(language, " случайных тестов: ", " random tests: ") +
+        VerdictCounts(counts) + Say(language, "; все приняты\n", "; all accepted\n"));
   return 0;
 }
 
 int Usage() {
-  Complain(kTool,
-           "нужна команда: run или stress, а после -- — решение\n"
-           "(справка: diepath-judge run --help, diepath-judge stress --help)");
+  Complain(kTool, Say(language,
+                     "нужна команда: run или stress, а после -- — решение\n"
+                     "(справка: diepath-judge run --help, diepath-judge stress --help)",
+                     "wanted: run or stress, and after -- the solution\n"
+                     "(help: diepath-judge run --help, diepath-judge stress --help)"));
   return kStatusUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  language = UserLanguage();
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
     const ToolSyntax syntax = {kTool, "run|stress ... -- РЕШЕНИЕ [АРГУМЕНТ...]", kPurpose, 0, 0};
     ParsedCommandLine parsed = ParseCommandLine(syntax, {}, 2, argv);
@@ -453,13 +480,14 @@ int main(int argc, char** argv) {
   int status = 0;
   if (!ProceedWith(syntax, parsed, &status)) return status;
   if (command.empty()) {
-    Complain(tool.c_str(), "нет решения: его команда идёт после --");
+    Complain(tool.c_str(), Say(language, "нет решения: его команда идёт после --",
+                               "no solution: its command goes after --"));
     return kStatusUsage;
   }
   const SolutionLimits solutionLimits = limits.InBytes();
   if (mode == "run") {
     if (tests == nullptr) {
-      Complain(tool.c_str(), "нужен --tests КАТАЛОГ");
+      Complain(tool.c_str(), Say(language, "нужен --tests КАТАЛОГ", "--tests DIRECTORY is wanted"));
       return kStatusUsage;
     }
     return RunOnTests(tool, tests, command, solutionLimits);
@@ -469,7 +497,8 @@ int main(int argc, char** argv) {
   stress.board.lowestFace = static_cast<int32_t>(lowestFace);
   stress.board.highestFace = static_cast<int32_t>(highestFace);
   if (lowestFace > highestFace) {
-    Complain(tool.c_str(), "--min-face " + std::to_string(lowestFace) + " больше --max-face " +
+    Complain(tool.c_str(), "--min-face " + std::to_string(lowestFace) +
+                               Say(language, " больше --max-face ", " is above --max-face ") +
                                std::to_string(highestFace));
     return kStatusUsage;
   }

@@ -6,6 +6,7 @@
 
 #include "die_path/check_die_path.h"
 #include "tools/case_files.h"
+#include "tools/user_language.h"
 
 namespace {
 
@@ -91,11 +92,6 @@ std::string Polyline(const std::vector<BoardCell>& cells, size_t from, size_t to
 
 std::string LengthOr(bool known, int64_t length, const char* otherwise) {
   return known ? std::to_string(length) : otherwise;
-}
-
-// The text in the language of the report.
-const char* Say(Language language, const char* russian, const char* english) {
-  return language == LanguageEnglish ? english : russian;
 }
 
 // Which of the three lengths the check got to.

@@ -2,16 +2,19 @@
 
 #include <cstring>
 
+#include "tools/user_language.h"
+
 namespace {
 
-std::string SignalName(int signal) {
+std::string SignalName(int signal, Language language) {
   const char* name = strsignal(signal);
-  return "сигнал " + std::to_string(signal) + (name != nullptr ? std::string(" (") + name + ")" : "");
+  return Say(language, "сигнал ", "signal ") + std::to_string(signal) +
+         (name != nullptr ? std::string(" (") + name + ")" : "");
 }
 
-std::string Over(int64_t used, int64_t limit, const char* unit) {
-  return std::to_string(used) + " " + unit + " больше предела " + std::to_string(limit) + " " +
-         unit;
+std::string Over(int64_t used, int64_t limit, const char* unit, Language language) {
+  return std::to_string(used) + " " + unit + Say(language, " больше предела ", " over the limit of ") +
+         std::to_string(limit) + " " + unit;
 }
 
 int64_t Mebibytes(int64_t bytes) { return bytes >> 20; }
@@ -33,47 +36,51 @@ const char* VerdictName(SolutionVerdict verdict) {
 }
 
 Judgement JudgeSolutionRun(const SolutionRun& run, const SolutionLimits& limits,
-                           CheckFiles files) {
+                           CheckFiles files, Language language) {
+  const char* mebibytes = Say(language, " МиБ, убито", " MiB, killed");
   Judgement judgement;
   switch (run.end) {
     case SolutionNotStarted:
       judgement.verdict = VerdictRuntimeError;
-      judgement.reason = "не запустилось: " + run.startFailure;
+      judgement.reason = Say(language, "не запустилось: ", "did not start: ") + run.startFailure;
       return judgement;
     case SolutionSignalled:
       judgement.verdict = VerdictRuntimeError;
-      judgement.reason = "убито: " + SignalName(run.signal);
+      judgement.reason = Say(language, "убито: ", "killed: ") + SignalName(run.signal, language);
       return judgement;
     case SolutionCpuLimit:
       judgement.verdict = VerdictTimeLimit;
-      judgement.reason = "время процессора: " + Over(run.cpuMilliseconds, limits.cpuMilliseconds, "мс");
+      judgement.reason = Say(language, "время процессора: ", "CPU time: ") +
+                         Over(run.cpuMilliseconds, limits.cpuMilliseconds,
+                              Say(language, "мс", "ms"), language);
       return judgement;
     case SolutionWallLimit:
       judgement.verdict = VerdictTimeLimit;
-      judgement.reason = "шло дольше " + std::to_string(limits.wallMilliseconds) +
-                         " мс по часам, убито";
+      judgement.reason = Say(language, "шло дольше ", "ran longer than ") +
+                         std::to_string(limits.wallMilliseconds) +
+                         Say(language, " мс по часам, убито", " ms of wall time, killed");
       return judgement;
     case SolutionMemoryLimit:
       judgement.verdict = VerdictMemoryLimit;
-      judgement.reason = "память больше предела " + std::to_string(Mebibytes(limits.memoryBytes)) +
-                         " МиБ, убито";
+      judgement.reason = Say(language, "память больше предела ", "memory over the limit of ") +
+                         std::to_string(Mebibytes(limits.memoryBytes)) + mebibytes;
       return judgement;
     case SolutionOutputLimit:
       judgement.verdict = VerdictOutputLimit;
-      judgement.reason = "вывод больше предела " + std::to_string(Mebibytes(limits.outputBytes)) +
-                         " МиБ, убито";
+      judgement.reason = Say(language, "вывод больше предела ", "output over the limit of ") +
+                         std::to_string(Mebibytes(limits.outputBytes)) + mebibytes;
       return judgement;
     case SolutionExited:
       break;
   }
   if (run.exitStatus != 0) {
     judgement.verdict = VerdictRuntimeError;
-    judgement.reason = "код выхода " + std::to_string(run.exitStatus);
+    judgement.reason = Say(language, "код выхода ", "exit status ") + std::to_string(run.exitStatus);
     return judgement;
   }
   files.contents[1] = run.output;
   judgement.checked = true;
-  judgement.explained = ExplainVerdict(files);
+  judgement.explained = ExplainVerdict(files, language);
   judgement.reason = OneLineReason(judgement.explained);
   switch (judgement.explained.verdict.exitStatus) {
     case 0: judgement.verdict = VerdictOk; break;

@@ -35,7 +35,8 @@ struct Judgement {
 };
 
 // files holds the test and the answer; its output is filled from the run.
+// The reason and the checker's report come in the language.
 Judgement JudgeSolutionRun(const SolutionRun& run, const SolutionLimits& limits,
-                           CheckFiles files);
+                           CheckFiles files, Language language);
 
 #endif  // TOOLS_SOLUTION_JUDGEMENT_H_

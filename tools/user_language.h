@@ -8,4 +8,9 @@
 // Russian for a Russian locale, English for any other or for none.
 Language UserLanguage();
 
+// The text in the language: a tool's message written once in each.
+inline const char* Say(Language language, const char* russian, const char* english) {
+  return language == LanguageEnglish ? english : russian;
+}
+
 #endif  // TOOLS_USER_LANGUAGE_H_
