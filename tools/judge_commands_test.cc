@@ -250,6 +250,16 @@ TEST_F(JudgeCommandsTest, SpeaksEnglishOutsideARussianLocale) {
       << run.standardOutput;
   EXPECT_TRUE(Contains(run.standardOutput, "  exit status 3\n")) << run.standardOutput;
   EXPECT_TRUE(Contains(run.standardOutput, "in all 1 tests: RE 1; not all accepted\n"));
+  // No Cyrillic letter (lead bytes D0, D1) in the help or a complaint.
+  for (const char* mode : {"run", "stress"}) {
+    for (const char* argument : {"--help", "--nothing"}) {
+      request.arguments = {JUDGE_PROGRAM, mode, argument};
+      const ChildOutcome said = RunChild(request);
+      const std::string all = said.standardOutput + said.standardError;
+      EXPECT_FALSE(all.empty());
+      EXPECT_EQ(all.find_first_of("\xD0\xD1"), std::string::npos) << all;
+    }
+  }
 }
 
 TEST_F(JudgeCommandsTest, ACommandLineWithoutASolutionIsRefused) {

@@ -473,7 +473,7 @@ int main(int argc, char** argv) {
     options.insert(options.begin(), stressOptions.begin(), stressOptions.end());
   }
   const std::string purpose = std::string(kPurpose);
-  const ToolSyntax syntax = {tool.c_str(), "[параметры] -- РЕШЕНИЕ [АРГУМЕНТ...]",
+  const ToolSyntax syntax = {tool.c_str(), "-- РЕШЕНИЕ [АРГУМЕНТ...]",
                              purpose.c_str(), 0, 0};
   // argv[1], the mode, stands where a tool's own name would.
   ParsedCommandLine parsed = ParseCommandLine(syntax, options, dash - 1, argv + 1);

@@ -65,7 +65,7 @@ constexpr Translation kTranslations[] = {
      "write a picture of the board with the path into FILE (SVG)"},
     // diepath-judge
     {"run|stress ... -- РЕШЕНИЕ [АРГУМЕНТ...]", "run|stress ... -- SOLUTION [ARGUMENT...]"},
-    {"[параметры] -- РЕШЕНИЕ [АРГУМЕНТ...]", "[options] -- SOLUTION [ARGUMENT...]"},
+    {"-- РЕШЕНИЕ [АРГУМЕНТ...]", "-- SOLUTION [ARGUMENT...]"},
     {"Решение, запущенное как в проверяющей системе: в своём пустом каталоге, со\n"
      "стандартным вводом из теста, в пределах времени, памяти и вывода; вывод\n"
      "судит сама проверка.\n"
