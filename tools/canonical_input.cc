@@ -2,23 +2,25 @@
 
 #include "framework/reading_rules.h"
 #include "tools/die_solver.h"
+#include "tools/tool_texts.h"
 
 namespace {
 
 std::string ByteName(const char* at, bool atEnd) {
-  if (atEnd) return "конец файла";
+  if (atEnd) return Say("конец файла", "the end of the file");
   const unsigned char byte = static_cast<unsigned char>(*at);
   if (byte == static_cast<unsigned char>(EofMark))
-    return "байт 26 (для проверки на нём файл кончается)";
+    return Say("байт 26 (для проверки на нём файл кончается)",
+               "byte 26 (where the checker's file ends)");
   switch (byte) {
-    case '\n': return "конец строки";
-    case '\r': return "CR (строка кончается одним LF)";
-    case '\t': return "табуляция";
-    case ' ': return "пробел";
+    case '\n': return Say("конец строки", "a line end");
+    case '\r': return Say("CR (строка кончается одним LF)", "CR (a line ends with one LF)");
+    case '\t': return Say("табуляция", "a tab");
+    case ' ': return Say("пробел", "a blank");
     default: break;
   }
   if (byte > 32 && byte < 127) return std::string("«") + *at + "»";
-  return "байт " + std::to_string(byte);
+  return Say("байт ", "byte ") + std::to_string(byte);
 }
 
 class CanonicalCursor {
@@ -48,10 +50,10 @@ class CanonicalCursor {
     char taken;
     return Expect(byte, byte, expected, &taken);
   }
-  // "expected, а стоит what is there" at the cursor.
+  // "expected, but what is there" at the cursor.
   bool Fail(const std::string& expected) {
-    return FailAt(line_, column_, "ожидалось: " + expected + ", а стоит " +
-                                      ByteName(at_, AtEnd()));
+    return FailAt(line_, column_, Say("ожидалось: ", "expected ") + expected +
+                                      Say(", а стоит ", ", but found ") + ByteName(at_, AtEnd()));
   }
   bool FailAt(size_t line, size_t column, std::string reason) {
     fault_->line = line;
@@ -71,8 +73,8 @@ class CanonicalCursor {
 };
 
 bool ReadCell(CanonicalCursor& cursor, const char* which, BoardCell* cell) {
-  const std::string letter = std::string("буква a–z ") + which;
-  const std::string digit = std::string("цифра 1–9 ") + which;
+  const std::string letter = std::string(Say("буква a–z ", "a letter a–z of ")) + which;
+  const std::string digit = std::string(Say("цифра 1–9 ", "a digit 1–9 of ")) + which;
   if (!IsCell(LetterIndex(cursor.Peek()), 1)) return cursor.Fail(letter);
   cell->letter = LetterIndex(cursor.Peek());
   cursor.Take();
@@ -83,13 +85,15 @@ bool ReadCell(CanonicalCursor& cursor, const char* which, BoardCell* cell) {
 }
 
 bool ReadFaceNumber(CanonicalCursor& cursor, int32_t face, int32_t* number) {
-  const std::string name = "число грани " + std::to_string(face);
+  const std::string name = Say("число грани ", "the number of face ") + std::to_string(face);
   const size_t line = cursor.line();
   const size_t column = cursor.column();
   bool negative = cursor.Peek() == '-';
   if (negative) cursor.Take();
   char digit = 0;
-  if (!cursor.Expect('0', '9', (name + (negative ? ", его цифра" : ", цифра или «-»")).c_str(),
+  if (!cursor.Expect('0', '9', (name + (negative ? Say(", его цифра", ", its digit")
+                                              : Say(", цифра или «-»", ", a digit or «-»")))
+                         .c_str(),
                      &digit))
     return false;
   // Far beyond the range, and still far from overflowing.
@@ -103,13 +107,14 @@ bool ReadFaceNumber(CanonicalCursor& cursor, int32_t face, int32_t* number) {
     ++digits;
   }
   if (leadingZero && digits > 1)
-    return cursor.FailAt(line, column, name + ": ведущий ноль");
+    return cursor.FailAt(line, column, name + Say(": ведущий ноль", ": a leading zero"));
   if (leadingZero && negative)
-    return cursor.FailAt(line, column, name + ": -0 пишется как 0");
+    return cursor.FailAt(line, column, name + Say(": -0 пишется как 0", ": -0 is written 0"));
   if (negative) value = -value;
   if (!FitsInteger(value))
     return cursor.FailAt(line, column,
-                         name + ": вне пределов " + std::to_string(kIntegerLowest) +
+                         name + Say(": вне пределов ", ": outside ") +
+                             std::to_string(kIntegerLowest) +
                              ".." + std::to_string(kIntegerHighest));
   *number = static_cast<int32_t>(value);
   return true;
@@ -119,17 +124,21 @@ bool ReadFaceNumber(CanonicalCursor& cursor, int32_t face, int32_t* number) {
 
 bool ReadCanonicalInput(TextView file, DieCase* test, InputFault* fault) {
   CanonicalCursor cursor(file, fault);
-  if (!ReadCell(cursor, "начальной клетки", &test->start) ||
-      !cursor.ExpectByte(' ', "один пробел") ||
-      !ReadCell(cursor, "конечной клетки", &test->end) ||
-      !cursor.ExpectByte('\n', "конец первой строки (LF)"))
+  const char* oneBlank = Say("один пробел", "one blank");
+  if (!ReadCell(cursor, Say("начальной клетки", "the start cell"), &test->start) ||
+      !cursor.ExpectByte(' ', oneBlank) ||
+      !ReadCell(cursor, Say("конечной клетки", "the end cell"), &test->end) ||
+      !cursor.ExpectByte('\n', Say("конец первой строки (LF)", "the first line's end (LF)")))
     return false;
   for (int32_t face = 1; face <= 6; ++face) {
     if (!ReadFaceNumber(cursor, face, &test->faceNumbers[face - 1])) return false;
-    if (face < 6 && !cursor.ExpectByte(' ', "один пробел")) return false;
+    if (face < 6 && !cursor.ExpectByte(' ', oneBlank)) return false;
   }
-  if (!cursor.ExpectByte('\n', "конец второй строки (LF)")) return false;
-  if (!cursor.AtEnd()) return cursor.Fail("конец файла после второй строки");
+  if (!cursor.ExpectByte('\n', Say("конец второй строки (LF)", "the second line's end (LF)")))
+    return false;
+  if (!cursor.AtEnd())
+    return cursor.Fail(Say("конец файла после второй строки",
+                           "the end of the file after the second line"));
   return true;
 }
 
@@ -139,14 +148,16 @@ bool ValidateCaseInput(TextView file, InputFault* fault) {
   DiePath path;
   // Any two cells a1..z9 are joined within the cell limit.
   if (SolveDiePath(test, &path) != SolveFound) {
-    fault->reason = "пути нет";
+    fault->reason = Say("пути нет", "there is no path");
     return false;
   }
   if (!FitsInteger(path.length)) {
-    fault->reason = "наименьшая длина " + std::to_string(path.length) +
-                    " вне пределов " + std::to_string(kIntegerLowest) + ".." +
-                    std::to_string(kIntegerHighest) +
-                    ": проверка не прочтёт её ни в ответе жюри, ни у участника";
+    fault->reason = Say("наименьшая длина ", "the least length ") +
+                    std::to_string(path.length) + Say(" вне пределов ", " is outside ") +
+                    std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest) +
+                    Say(": проверка не прочтёт её ни в ответе жюри, ни у участника",
+                        ": the checker reads it neither in the jury's answer nor in an "
+                        "output");
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include "framework/reading_rules.h"
 #include "tools/token_cursor.h"
+#include "tools/tool_texts.h"
 
 namespace {
 
@@ -53,29 +54,36 @@ InputReading ReadCaseInput(TextView file, DieCase* test) {
 std::string DescribeInputFault(const InputReading& reading) {
   std::string text;
   switch (reading.field) {
-    case FieldStartCell: text = "начальная клетка: "; break;
-    case FieldEndCell: text = "конечная клетка: "; break;
+    case FieldStartCell: text = Say("начальная клетка: ", "the start cell: "); break;
+    case FieldEndCell: text = Say("конечная клетка: ", "the end cell: "); break;
     case FieldFaceNumber:
-      text = "число грани ";
+      text = Say("число грани ", "the number of face ");
       text += static_cast<char>('0' + reading.face);
       text += ": ";
       break;
   }
   switch (reading.outcome) {
-    case InputOk: text += "ошибки нет"; break;
-    case InputEndsInCell: text += "файл кончился раньше клетки"; break;
+    case InputOk: text += Say("ошибки нет", "no fault"); break;
+    case InputEndsInCell:
+      text += Say("файл кончился раньше клетки", "the file ends before the cell");
+      break;
     case InputNotACell:
-      text += "ожидались буква a–z и цифра 1–9";
+      text += Say("ожидались буква a–z и цифра 1–9", "a letter a–z and a digit 1–9 were expected");
       // The checker reads the start cell from the very first byte.
-      if (reading.field == FieldStartCell) text += " в самом начале файла";
+      if (reading.field == FieldStartCell)
+        text += Say(" в самом начале файла", " at the very start of the file");
       break;
-    case InputNumberMissing: text += "файл кончился раньше числа"; break;
+    case InputNumberMissing:
+      text += Say("файл кончился раньше числа", "the file ends before the number");
+      break;
     case InputTokenTooLong:
-      text += "слово длиннее " + std::to_string(kWordCapacity) + " символов";
+      text += Say("слово длиннее ", "a word longer than ") + std::to_string(kWordCapacity) +
+              Say(" символов", " characters");
       break;
-    case InputNotAnInteger: text += "это не целое число"; break;
+    case InputNotAnInteger: text += Say("это не целое число", "it is not an integer"); break;
     case InputNumberTooLarge:
-      text += "число вне пределов " + std::to_string(kIntegerLowest) + ".." +
+      text += Say("число вне пределов ", "a number outside ") + std::to_string(kIntegerLowest) +
+              ".." +
               std::to_string(kIntegerHighest);
       break;
   }

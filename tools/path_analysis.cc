@@ -356,25 +356,32 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
   return {};
 }
 
-std::vector<std::string> TraceLines(const PathAnalysis& analysis) {
+std::vector<std::string> TraceLines(const PathAnalysis& analysis, Language language) {
   // Where each position of the die looks; 5 rests on the board and scores.
   struct Side {
     int32_t position;
-    const char* name;
+    const char* russian;
+    const char* english;
   };
-  constexpr Side kSides[] = {{5, "на доске"}, {3, "сверху"}, {2, "к северу"},
-                             {1, "к югу"},    {4, "к востоку"}, {6, "к западу"}};
+  constexpr Side kSides[] = {{5, "на доске", "on the board"}, {3, "сверху", "on top"},
+                             {2, "к северу", "north"},        {1, "к югу", "south"},
+                             {4, "к востоку", "east"},        {6, "к западу", "west"}};
   std::vector<std::string> lines;
   for (size_t k = 0; k < analysis.visits.size(); ++k) {
     const CellVisit& visit = analysis.visits[k];
     std::string faces;
     for (const Side& side : kSides)
-      faces += std::string(faces.empty() ? "" : ", ") + side.name + " " +
+      faces += std::string(faces.empty() ? "" : ", ") +
+               Say(language, side.russian, side.english) + " " +
                std::to_string(dieTables.orientations[visit.orientation].FaceAt(side.position));
-    lines.push_back(std::to_string(k + 1) + " " + CellName(visit.cell) + ": грани " + faces +
-                    " (ориентация " + std::to_string(visit.orientation) +
-                    "); засчитана грань на доске, " + std::to_string(visit.face) + " = " +
-                    std::to_string(visit.scored) + ", сумма " + std::to_string(visit.total));
+    lines.push_back(std::to_string(k + 1) + " " + CellName(visit.cell) +
+                    Say(language, ": грани ", ": faces ") + faces +
+                    Say(language, " (ориентация ", " (orientation ") +
+                    std::to_string(visit.orientation) +
+                    Say(language, "); засчитана грань на доске, ",
+                        "); the face on the board scores, ") +
+                    std::to_string(visit.face) + " = " + std::to_string(visit.scored) +
+                    Say(language, ", сумма ", ", sum ") + std::to_string(visit.total));
   }
   return lines;
 }

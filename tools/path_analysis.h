@@ -69,6 +69,6 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
                                         const CheckFiles& files, Language language);
 
 // The die at each cell of the replay.
-std::vector<std::string> TraceLines(const PathAnalysis& analysis);
+std::vector<std::string> TraceLines(const PathAnalysis& analysis, Language language);
 
 #endif  // TOOLS_PATH_ANALYSIS_H_

@@ -151,7 +151,7 @@ TEST(PathAnalysisTest, TracesTheDieAtEveryCell) {
       "3 c1: грани на доске 3, сверху 5, к северу 2, к югу 1, к востоку 6, к западу 4 "
       "(ориентация 3); засчитана грань на доске, 3 = 30, сумма 120",
   };
-  EXPECT_EQ(TraceLines(analysis), expected);
+  EXPECT_EQ(TraceLines(analysis, LanguageRussian), expected);
 }
 
 TEST(PathAnalysisTest, AgreesWithTheCheckerOnTheFuzzCorpus) {

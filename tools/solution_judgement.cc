@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/statuses.h"
 #include "tools/user_language.h"
 
 namespace {
@@ -82,11 +83,12 @@ Judgement JudgeSolutionRun(const SolutionRun& run, const SolutionLimits& limits,
   judgement.checked = true;
   judgement.explained = ExplainVerdict(files, language);
   judgement.reason = OneLineReason(judgement.explained);
-  switch (judgement.explained.verdict.exitStatus) {
-    case 0: judgement.verdict = VerdictOk; break;
-    case 1: judgement.verdict = VerdictWrongAnswer; break;
-    case 2: judgement.verdict = VerdictPresentationError; break;
-    default: judgement.verdict = VerdictCheckerFailure; break;
+  switch (ClassOf(judgement.explained.verdict.verdict.code)) {
+    case ClassAccepted: judgement.verdict = VerdictOk; break;
+    case ClassWrongAnswer: judgement.verdict = VerdictWrongAnswer; break;
+    case ClassPresentationError: judgement.verdict = VerdictPresentationError; break;
+    case ClassFailure:
+    case ClassPartial: judgement.verdict = VerdictCheckerFailure; break;
   }
   return judgement;
 }

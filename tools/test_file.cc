@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tools/jury_message.h"
+#include "tools/tool_texts.h"
 
 BoundedRead ReadTestFile(const char* name, std::string* contents) {
   errno = 0;
@@ -13,7 +14,8 @@ BoundedRead ReadTestFile(const char* name, std::string* contents) {
 
 std::string TestFileFault(BoundedRead reading) {
   if (reading == BoundedReadTooLarge)
-    return ": файл длиннее " + std::to_string(kMostTestFileBytes) +
-           " байт, тест таким не бывает";
-  return ": не удалось прочитать файл" + SystemReason();
+    return Say(": файл длиннее ", ": the file is longer than ") +
+           std::to_string(kMostTestFileBytes) +
+           Say(" байт, тест таким не бывает", " bytes, which no test is");
+  return Say(": не удалось прочитать файл", ": could not read the file") + SystemReason();
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "tools/jury_message.h"
+#include "tools/tool_texts.h"
 
 void ToolFiles::AddNamed(const char* name) {
   platform::FileIdentity identity;
@@ -25,11 +26,13 @@ bool WriteToolFile(const char* tool, const std::string& name,
     case platform::WriteDone:
       return true;
     case platform::WriteRefused:
-      Complain(tool, name + ": это один из файлов теста, его менять нельзя");
+      Complain(tool, name + Say(": это один из файлов теста, его менять нельзя",
+                                ": it is one of the test's files, which must not change"));
       return false;
     case platform::WriteFailed:
       break;
   }
-  Complain(tool, name + ": не удалось записать файл" + SystemReason());
+  Complain(tool, name + Say(": не удалось записать файл", ": could not write the file") +
+                     SystemReason());
   return false;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/statuses.h"
 #include "tools/canonical_input.h"
 #include "tools/command_line.h"
 #include "tools/jury_message.h"
@@ -13,8 +14,9 @@
 
 namespace {
 
-constexpr int kStatusValid = 42;
-constexpr int kStatusInvalid = 43;
+// The input-validator convention shares the output validator's statuses.
+constexpr int kStatusValid = StatusesOf(ClassAccepted).kattis;
+constexpr int kStatusInvalid = StatusesOf(ClassWrongAnswer).kattis;
 
 const ToolSyntax kSyntax = {
     "diepath-validate", "[ВХОДНОЙ_ФАЙЛ]",

@@ -99,7 +99,7 @@ std::string ExplanationText(const ExplainedVerdict& explained, bool trace) {
                       "the greater letter; the face on the board scores\n"
                     : "кубик по клеткам: север — к большей цифре, восток — к большей букве; "
                       "засчитывается грань на доске\n";
-    for (const std::string& line : TraceLines(explained.analysis)) text += "  " + line + "\n";
+    for (const std::string& line : TraceLines(explained.analysis, explained.language)) text += "  " + line + "\n";
   }
   return text;
 }
