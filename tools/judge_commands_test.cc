@@ -235,6 +235,19 @@ TEST_F(JudgeCommandsTest, AnInterruptedJudgeLeavesNoSolutionRunning) {
   }
 }
 
+// An answer that never ends is read only as far as any test could be, and
+// the checker fails on it as on a missing one: the jury's fault.
+TEST_F(JudgeCommandsTest, AnAnswerWithoutEndIsTheJurysFault) {
+  const std::string tests = scratch_.File("endless");
+  std::filesystem::create_directories(tests);
+  ASSERT_TRUE(WriteWholeFile((tests + "/01.in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
+  std::filesystem::create_symlink("/dev/zero", tests + "/01.ans");
+  const ChildOutcome run =
+      InRussian({JUDGE_PROGRAM, "run", "--tests", tests, "--", kJudged + "/diepath"});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(Verdicts(run.standardOutput)["01"], "FAIL") << run.standardOutput;
+}
+
 TEST_F(JudgeCommandsTest, SpeaksEnglishOutsideARussianLocale) {
   const std::string tests = scratch_.File("one");
   std::filesystem::create_directories(tests);

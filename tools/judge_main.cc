@@ -24,6 +24,7 @@
 #include "tools/progress.h"
 #include "tools/solution_judgement.h"
 #include "tools/solution_process.h"
+#include "tools/test_file.h"
 #include "tools/tool_file.h"
 #include "tools/user_language.h"
 #include "util/whole_file.h"
@@ -136,7 +137,10 @@ TestRun RunOnTest(const std::vector<std::string>& command, const SolutionLimits&
   files.names[1] = outputName;
   files.names[2] = answerName;
   std::string input;
-  if (ReadWholeFile(inputFile.c_str(), &input)) files.contents[0] = std::move(input);
+  // Bounded as every tool reads a test: past the bound the checker finds no
+  // file, and fails as on a missing one.
+  if (ReadTestFile(inputFile.c_str(), &input) == BoundedReadWhole)
+    files.contents[0] = std::move(input);
   files.contents[2] = std::move(answer);
   result.judgement = JudgeSolutionRun(result.run, limits, std::move(files), language);
   return result;
@@ -216,7 +220,8 @@ int RunOnTests(const std::string& tool, const char* directory,
     const std::string stem = (std::filesystem::path(directory) / stems[k]).string();
     std::optional<std::string> answer;
     std::string bytes;
-    if (ReadWholeFile((stem + ".ans").c_str(), &bytes)) answer = std::move(bytes);
+    if (ReadTestFile((stem + ".ans").c_str(), &bytes) == BoundedReadWhole)
+      answer = std::move(bytes);
     const TestRun test = RunOnTest(command, limits, scratch, stem + ".in", stem + ".in",
                                    stem + ".out", stem + ".ans", std::move(answer));
     if (NotStarted(test, tool)) return kStatusUsage;
