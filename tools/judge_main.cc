@@ -182,10 +182,14 @@ int RunOnTests(const std::string& tool, const char* directory,
                const std::vector<std::string>& command, const SolutionLimits& limits) {
   std::vector<std::string> stems;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-    const std::string name = entry.path().filename().string();
+  // Stepped with the error kept, so that a folder failing midway is said,
+  // not thrown.
+  std::filesystem::directory_iterator entry(directory, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    std::error_code typeError;
     if (name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0 &&
-        entry.is_regular_file(error))
+        entry->is_regular_file(typeError))
       stems.push_back(name.substr(0, name.size() - 3));
   }
   if (error) {

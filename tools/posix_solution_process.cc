@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "tools/solution_process.h"
 #include "util/posix_default_signals.h"
@@ -201,8 +202,12 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   std::vector<std::string> command = request.command;
   // The program is started in its working directory; a path given from here
   // must still reach it.
-  if (command[0].find('/') != std::string::npos)
-    command[0] = std::filesystem::absolute(command[0]).string();
+  if (command[0].find('/') != std::string::npos) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(command[0], error);
+    if (error) return NotStarted(command[0] + ": " + error.message());
+    command[0] = absolute.string();
+  }
   std::vector<char*> argv;
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
