@@ -19,11 +19,11 @@ constexpr Translation kTranslations[] = {
     {"Случайный тест и его ответ — наименьшая длина по всей доске a1..z9.\n"
      "С --count — набор 01.in, 01.ans, … в КАТАЛОГЕ: углы доски, совпадающие\n"
      "начало и конец, выгодные петли, путь в 999 клеток, грани на краях\n"
-     "-32768..32767, длины у краёв этих пределов.",
+     "-32768..32767, длины у краёв этих пределов и на самих краях.",
      "A random test and its answer, the least length over the whole board a1..z9.\n"
      "With --count, a set 01.in, 01.ans, ... in FOLDER: the board's corners, the\n"
      "start equal to the end, loops worth taking, a path of 999 cells, faces at\n"
-     "the edges of -32768..32767, lengths near the edges of that range."},
+     "the edges of -32768..32767, lengths near the edges of that range and on them."},
     {"зерно случайных чисел (по умолчанию 1)", "seed of the random numbers (default 1)"},
     {"набор из N тестов в КАТАЛОГЕ", "a set of N tests in FOLDER"},
     {"начало и конец среди первых N букв (по умолчанию 26)",
