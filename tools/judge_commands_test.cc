@@ -68,6 +68,15 @@ class JudgeCommandsTest : public testing::Test {
     return tests;
   }
 
+  // A folder with one test, 01.in and 01.ans, of answer 120.
+  std::string OneTest() {
+    const std::string tests = scratch_.File("one");
+    std::filesystem::create_directories(tests);
+    EXPECT_TRUE(WriteWholeFile((tests + "/01.in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
+    EXPECT_TRUE(WriteWholeFile((tests + "/01.ans").c_str(), "120\n"));
+    return tests;
+  }
+
   // What the Kattis validator says of the solution's output on the test.
   std::string KattisVerdict(const std::string& solution, const std::string& stem) {
     ChildRequest run;
@@ -144,10 +153,7 @@ bool Gone(int pid) {
 }
 
 TEST_F(JudgeCommandsTest, HostileSolutionsGetTheirVerdictAndLeaveNothingRunning) {
-  const std::string tests = scratch_.File("one");
-  std::filesystem::create_directories(tests);
-  ASSERT_TRUE(WriteWholeFile((tests + "/01.in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
-  ASSERT_TRUE(WriteWholeFile((tests + "/01.ans").c_str(), "120\n"));
+  const std::string tests = OneTest();
   const std::string pidFile = scratch_.File("pid");
   struct Case {
     std::vector<std::string> behaviour;
@@ -206,10 +212,7 @@ TEST_F(JudgeCommandsTest, ATestNameReachesTheTableWithoutItsControlBytes) {
 // Stopped while a solution runs, the judge takes it along: in a session of
 // its own, the solution gets no signal from the judge's terminal.
 TEST_F(JudgeCommandsTest, AnInterruptedJudgeLeavesNoSolutionRunning) {
-  const std::string tests = scratch_.File("one");
-  std::filesystem::create_directories(tests);
-  ASSERT_TRUE(WriteWholeFile((tests + "/01.in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
-  ASSERT_TRUE(WriteWholeFile((tests + "/01.ans").c_str(), "120\n"));
+  const std::string tests = OneTest();
   const std::string pidFile = scratch_.File("pid");
   // A shell starts a background job with SIGINT ignored, and the judge
   // leaves it so; a terminal's interrupt is handled as these are.
@@ -249,10 +252,7 @@ TEST_F(JudgeCommandsTest, AnAnswerWithoutEndIsTheJurysFault) {
 }
 
 TEST_F(JudgeCommandsTest, SpeaksEnglishOutsideARussianLocale) {
-  const std::string tests = scratch_.File("one");
-  std::filesystem::create_directories(tests);
-  ASSERT_TRUE(WriteWholeFile((tests + "/01.in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
-  ASSERT_TRUE(WriteWholeFile((tests + "/01.ans").c_str(), "120\n"));
+  const std::string tests = OneTest();
   ChildRequest request;
   request.arguments = {JUDGE_PROGRAM, "run", "--tests", tests, "--", kJudged + "/hostile_solution",
                        "fails"};

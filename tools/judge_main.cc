@@ -114,6 +114,15 @@ class ScratchFolder {
   int64_t runs_ = 0;
 };
 
+// False after saying so when the scratch folder could not be made.
+bool Made(const ScratchFolder& scratch, const std::string& tool) {
+  if (!scratch.path().empty()) return true;
+  Complain(tool.c_str(),
+           Say(language, "не удалось создать временный каталог", "no scratch folder can be made") +
+               SystemReason());
+  return false;
+}
+
 struct TestRun {
   SolutionRun run;
   Judgement judgement;
@@ -206,12 +215,7 @@ int RunOnTests(const std::string& tool, const char* directory,
   }
   std::sort(stems.begin(), stems.end());
   ScratchFolder scratch;
-  if (scratch.path().empty()) {
-    Complain(tool.c_str(), Say(language, "не удалось создать временный каталог",
-                               "no scratch folder can be made") +
-                               SystemReason());
-    return kStatusUsage;
-  }
+  if (!Made(scratch, tool)) return kStatusUsage;
 
   size_t width = 4;
   for (const std::string& stem : stems) width = std::max(width, stem.size());
@@ -357,12 +361,7 @@ std::string Described(const DieCase& test) {
 int Stress(const std::string& tool, const StressSettings& settings,
            const std::vector<std::string>& command, const SolutionLimits& limits) {
   ScratchFolder scratch;
-  if (scratch.path().empty()) {
-    Complain(tool.c_str(), Say(language, "не удалось создать временный каталог",
-                               "no scratch folder can be made") +
-                               SystemReason());
-    return kStatusUsage;
-  }
+  if (!Made(scratch, tool)) return kStatusUsage;
   int64_t counts[kSolutionVerdictCount] = {};
   Progress progress(tool.c_str(), settings.count);
   for (int64_t index = 1; index <= settings.count; ++index) {
