@@ -13,7 +13,7 @@
 #
 # Usage: bench/front_ends_bench.sh WORK CHECKER FRONT_END_DIR TIME_RUNS
 #   WORK holds run_bench.sh's tests (NAME.in, NAME.out, NAME.ans).
-# Environment: SMALL_ROUNDS (30), LARGE_ROUNDS (5), LARGE_CALLGRIND (1), as
+# Environment: SMALL_ROUNDS (201), LARGE_ROUNDS (11), LARGE_CALLGRIND (1), as
 # for run_bench.sh.
 set -eu
 
@@ -21,12 +21,18 @@ work=$1
 checker=$2
 front_ends=$3
 time_runs=$4
-small_rounds=${SMALL_ROUNDS:-30}
-large_rounds=${LARGE_ROUNDS:-5}
+small_rounds=${SMALL_ROUNDS:-201}
+large_rounds=${LARGE_ROUNDS:-11}
 large_callgrind=${LARGE_CALLGRIND:-1}
-kattis=$front_ends/diepath-check-kattis
-cms=$front_ends/diepath-check-cms
-ejudge=$front_ends/diepath-check-ejudge
+# Run from copies, as run_bench.sh runs the checker (see there why).
+copies=$work/front_end_programs
+mkdir -p "$copies"
+for system in kattis cms ejudge; do
+  cp "$front_ends/diepath-check-$system" "$copies/"
+done
+kattis=$copies/diepath-check-kattis
+cms=$copies/diepath-check-cms
+ejudge=$copies/diepath-check-ejudge
 valgrind=$(command -v valgrind || true)
 
 feedback=$(mktemp -d "$( [ -d /dev/shm ] && echo /dev/shm || echo "$work")/feedback.XXXXXX")

@@ -10,8 +10,10 @@
 #   defaults: build/diepath-check and build/bench/floor; make_data and time_runs are
 #   taken from beside the floor.
 # Environment, all optional:
-#   SMALL_ROUNDS     pairs of runs on the small tests (30)
-#   LARGE_ROUNDS     rounds on the tests with a tail (5)
+#   SMALL_ROUNDS     pairs of runs on the small tests (201: a small test
+#                    takes half a millisecond, and the noise of one run is
+#                    tenths of that)
+#   LARGE_ROUNDS     rounds on the tests with a tail (11)
 #   TAIL_MIB         MiB of blanks after those tests' path (256)
 #   LARGE_CALLGRIND  0 skips callgrind on the tests with a tail, the slow
 #                    part (1)
@@ -38,8 +40,8 @@ floor=$(absolute "${2:-$root/build/bench/floor}")
 tools=$(dirname "$floor")
 make_data=$tools/make_data
 time_runs=$tools/time_runs
-small_rounds=$(whole_number SMALL_ROUNDS "${SMALL_ROUNDS:-30}")
-large_rounds=$(whole_number LARGE_ROUNDS "${LARGE_ROUNDS:-5}")
+small_rounds=$(whole_number SMALL_ROUNDS "${SMALL_ROUNDS:-201}")
+large_rounds=$(whole_number LARGE_ROUNDS "${LARGE_ROUNDS:-11}")
 tail_mib=$(whole_number TAIL_MIB "${TAIL_MIB:-256}")
 large_callgrind=$(whole_number LARGE_CALLGRIND "${LARGE_CALLGRIND:-1}")
 
@@ -57,6 +59,21 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/run_bench.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 trap 'exit 130' INT TERM
 printf 'ok  \r\n' >"$work/accepted"
+
+# Every program timed runs from a copy in the work folder. A linker leaves
+# its output in the page cache in other pieces than a copy does, and mapping
+# them made a half-millisecond run up to 7 % dearer or cheaper, by how each
+# program happened to be written; copies are all alike.
+built=$(dirname "$checker")
+mkdir "$work/programs"
+copy_program() {
+  cp "$1" "$work/programs/"
+  printf '%s\n' "$work/programs/$(basename "$1")"
+}
+checker=$(copy_program "$checker")
+floor_built=$floor
+floor=$(copy_program "$floor")
+cat_program=$(copy_program "$cat_program")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
 
@@ -141,8 +158,8 @@ done
 cpu_model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)
 echo
 echo "Machine: ${cpu_model:-unknown CPU}, $(getconf _NPROCESSORS_ONLN 2>/dev/null || echo '?') CPUs, $(uname -sr)"
-echo "Checker: $checker"
-echo "Floor:   $floor"
+echo "Checker: $built/$(basename "$checker")"
+echo "Floor:   $floor_built"
 [ -n "$valgrind" ] || echo "valgrind is not installed: no instruction counts."
 echo
 printf '%-16s %10s %6s | %9s %9s %5s | %11s %11s %5s | %8s %8s %5s\n' \
@@ -209,14 +226,14 @@ printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
 cat "$goals"
 
 # The front-ends against diepath-check on the same tests, when they were built.
-front_ends=$(dirname "$checker")/front_ends
+front_ends=$built/front_ends
 if [ -x "$front_ends/diepath-check-kattis" ]; then
   sh "$root/bench/front_ends_bench.sh" "$work" "$checker" "$front_ends" "$time_runs"
 fi
 
 # The jury tools, per test, on the largest input: far corners and negative
 # faces, so the solver runs all 999 layers.
-solve=$(dirname "$checker")/tools/diepath-solve
+solve=$built/tools/diepath-solve
 jury_bench=$tools/jury_tools_bench
 if [ -x "$solve" ] && [ -x "$jury_bench" ]; then
   echo
