@@ -9,7 +9,7 @@
 #endif
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
 #include <cpuid.h>
-#define BLANK_RUN_AVX2 1
+#define BLANK_RUN_WIDE_SCANS 1
 #endif
 
 namespace {
@@ -65,7 +65,7 @@ size_t ScanSse2(const char* bytes, size_t length) {
 
 #endif
 
-#if defined(BLANK_RUN_AVX2)
+#if defined(BLANK_RUN_WIDE_SCANS)
 
 // One shuffle and one compare classify a block. The four blanks differ in
 // their low four bits (space 0, tab 9, line feed 10, carriage return 13), so
@@ -215,14 +215,14 @@ const Scan kSse2 = nullptr;
 #endif
 
 Scan Avx2() {
-#if defined(BLANK_RUN_AVX2)
+#if defined(BLANK_RUN_WIDE_SCANS)
   if (RunsAvx2()) return ScanAvx2;
 #endif
   return nullptr;
 }
 
 Scan Avx512() {
-#if defined(BLANK_RUN_AVX2)
+#if defined(BLANK_RUN_WIDE_SCANS)
   if (RunsAvx512()) return ScanAvx512;
 #endif
   return nullptr;
