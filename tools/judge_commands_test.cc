@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -140,6 +141,33 @@ TEST_F(JudgeCommandsTest, StressFindsAndShrinksAFailingTestOfEachWrongSubmission
       {JUDGE_PROGRAM, "stress", "--count", "40", "--", kJudged + "/diepath"});
   EXPECT_EQ(accepted.exitStatus, 0) << accepted.standardOutput;
   EXPECT_EQ(accepted.standardOutput, "40 случайных тестов: ok 40; все приняты\n");
+}
+
+// With gen's board options each test is gen's single test of the next
+// seed, and the report says which, so gen can write it again.
+TEST_F(JudgeCommandsTest, StressWithBoardOptionsDrawsAsGenDoes) {
+  const std::string folder = scratch_.File("failing");
+  const ChildOutcome run = InRussian(
+      {JUDGE_PROGRAM, "stress", "--seed", "5", "--letters", "4", "--min-face", "-20",
+       "--max-face", "30", "--into", folder, "--", kJudged + "/no_negative_loops"});
+  EXPECT_EQ(run.exitStatus, 1) << run.standardOutput;
+  const std::string first = run.standardOutput.substr(0, run.standardOutput.find('\n'));
+  const size_t index = std::string("тест ").size();
+  const int test = std::stoi(first.substr(index));
+  const std::string gen = "diepath-gen --seed " + std::to_string(5 + test - 1) +
+                          " --letters 4 --digits 9 --min-face -20 --max-face 30 ВХОД ОТВЕТ): ";
+  ASSERT_EQ(first.rfind("тест ", 0), 0u) << first;
+  ASSERT_TRUE(Contains(first, gen)) << first;
+  // The drawn test, as the first line shows it, is gen's own.
+  const std::string input = scratch_.File("gen.in");
+  const ChildOutcome made = RunCommand({GEN_PROGRAM, "--seed", std::to_string(5 + test - 1),
+                                        "--letters", "4", "--min-face", "-20", "--max-face",
+                                        "30", input, scratch_.File("gen.ans")});
+  ASSERT_EQ(made.exitStatus, 0) << made.standardError;
+  std::string drawn = Contents(input);
+  std::replace(drawn.begin(), drawn.end(), '\n', ' ');
+  drawn.pop_back();
+  EXPECT_EQ(first.substr(first.find(gen) + gen.size()), drawn);
 }
 
 bool Gone(int pid) {
