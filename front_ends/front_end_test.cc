@@ -341,6 +341,23 @@ TEST(LanguageTest, EachFrontEndSpeaksTheLanguageItIsAskedFor) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardOutput, c.message) << c.locale.value_or("unset");
   }
+  // CMS's language is the build's: Russian by default, English when built so.
+  struct CmsBuild {
+    const char* program;
+    std::string message;
+  } const cms[] = {
+      {CMS_PROGRAM, russianTeam + "ADMIN_MESSAGE: WA Неверный ответ; " + wrong.note + "\n"},
+      {CMS_ENGLISH_PROGRAM,
+       englishTeam + "ADMIN_MESSAGE: WA Wrong answer; " +
+           english.substr(englishTeam.size(), english.size() - englishTeam.size() - 1) + "\n"},
+  };
+  for (const CmsBuild& c : cms) {
+    CaseFolder folder(wrong);
+    ChildOutcome run = folder.Run({c.program, "input", "answer", "output"}, ChildRequest());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, "0.0\n");
+    EXPECT_EQ(run.standardError, c.message) << c.program;
+  }
 }
 
 // A feedback file the judge left in a state no message may go into.
