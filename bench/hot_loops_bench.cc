@@ -1,6 +1,7 @@
 // The checker's hot loops in process, on the in-memory platform.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "die_path/run_checker.h"
@@ -72,6 +73,27 @@ void BM_SkipBlanks(benchmark::State& state) {
                           static_cast<int64_t>(blanks.size()));
 }
 BENCHMARK(BM_SkipBlanks);
+
+// The four blanks at random, none more likely: no block is all alike.
+void BM_SkipMixedBlanks(benchmark::State& state) {
+  platform::MemoryPlatform machine;
+  machine.Install();
+  std::string blanks(1u << 20, ' ');
+  uint32_t random = 12345;
+  for (char& blank : blanks) {
+    random = random * 1103515245u + 12345u;
+    blank = " \t\r\n"[(random >> 16) & 3];
+  }
+  for (auto _ : state) {
+    ResetRunState();
+    OpenOutput(machine, blanks);
+    benchmark::DoNotOptimize(outputStream.SeekEof());
+    outputStream.Close();
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<int64_t>(blanks.size()));
+}
+BENCHMARK(BM_SkipMixedBlanks);
 
 // The whole check of a 999-cell path, from start-up to the verdict.
 void BM_CheckDiePath(benchmark::State& state) {
