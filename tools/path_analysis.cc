@@ -14,6 +14,7 @@
 #include "framework/reading_rules.h"
 #include "platform/cp866.h"
 #include "tools/case_files.h"
+#include "tools/tool_texts.h"
 
 namespace {
 
@@ -115,11 +116,6 @@ std::string QuotedToken(const std::string& token) {
     shown.append(encoded, IsControl(c) ? 1 : platform::Utf8FromCp866(c, encoded));
   }
   return "«" + shown + "»";
-}
-
-// The text in the language the tool speaks.
-std::string Say(Language language, const char* russian, const char* english) {
-  return language == LanguageEnglish ? english : russian;
 }
 
 std::string At(const FilePlace& place, Language language) {

@@ -10,7 +10,7 @@ const char* InUserLanguage(const char* russian);
 
 // One of two texts of a message built in place, by the user's language.
 inline const char* Say(const char* russian, const char* english) {
-  return UserLanguage() == LanguageEnglish ? english : russian;
+  return Say(UserLanguage(), russian, english);
 }
 
 #endif  // TOOLS_TOOL_TEXTS_H_
