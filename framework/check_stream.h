@@ -30,6 +30,10 @@ struct CheckStream {
   // for a few tokens touch a page of their buffers, not all of them, however
   // long the files are.
   static constexpr size_t kFirstReadSize = 4 * 1024;
+  // Doubling must land on the buffer's size, or a read would overrun it.
+  static_assert(kBufferSize % kFirstReadSize == 0 &&
+                ((kBufferSize / kFirstReadSize) &
+                 (kBufferSize / kFirstReadSize - 1)) == 0);
 
   // Only for messages: as shown in them, cut to 255.
   FixedString name{FixedString::ZeroFilled{}};
