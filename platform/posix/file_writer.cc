@@ -37,6 +37,7 @@ struct Names {
   char link[PATH_MAX];
   char last[NAME_MAX + 1];
   char temporary[32];
+  char probe[32];
   char attributes[256];
 };
 Names names;
@@ -114,7 +115,7 @@ int OpenFinalFolder(const char* path, LinkRule links) {
 
 // Sixteen hex digits no other process can guess, so a name made ready in
 // advance cannot stand in the way or be written into.
-void MakeTemporaryName(unsigned attempt) {
+void MakeTemporaryName(char* name, unsigned attempt) {
   uint64_t random = 0;
   if (getrandom(&random, sizeof random, GRND_NONBLOCK) !=
       static_cast<ssize_t>(sizeof random)) {
@@ -124,22 +125,21 @@ void MakeTemporaryName(unsigned attempt) {
              static_cast<uint64_t>(now.tv_sec) ^
              (static_cast<uint64_t>(getpid()) << 40) ^ attempt;
   }
-  std::memcpy(names.temporary, ".check-", 7);
+  std::memcpy(name, ".check-", 7);
   for (int i = 0; i < 16; ++i) {
-    names.temporary[7 + i] = "0123456789abcdef"[(random >> (4 * i)) & 15];
+    name[7 + i] = "0123456789abcdef"[(random >> (4 * i)) & 15];
   }
-  std::memcpy(names.temporary + 23, ".tmp", 5);
+  std::memcpy(name + 23, ".tmp", 5);
 }
 
-// A new file for no one else (0600) in the folder; its name in
-// names.temporary.
-int CreateTemporary(int folder) {
+// A new file in the folder, its name in name (32 bytes).
+int CreateTemporary(int folder, char* name, mode_t mode) {
   for (unsigned attempt = 0; attempt < 16; ++attempt) {
-    MakeTemporaryName(attempt);
-    int fd = OpenatRetrying(folder, names.temporary,
+    MakeTemporaryName(name, attempt);
+    int fd = OpenatRetrying(folder, name,
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW |
                                 O_CLOEXEC | O_NOCTTY,
-                            0600);
+                            mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -159,10 +159,22 @@ bool HasOwnAttributes(int fd) {
   return false;
 }
 
-mode_t CreationMask() {
+// The mode any new file gets in the folder: the umask's, or that of the
+// folder's default ACL, which the umask does not touch. Read off an empty
+// file made there for a moment, so that the bytes never sit in a file
+// others may open.
+mode_t NewFileMode(int folder) {
+  int fd = CreateTemporary(folder, names.probe, 0666);
+  if (fd >= 0) {
+    struct stat status;
+    bool found = fstat(fd, &status) == 0;
+    close(fd);
+    unlinkat(folder, names.probe, 0);
+    if (found) return status.st_mode & 0777;
+  }
   mode_t mask = umask(0);
   umask(mask);
-  return mask;
+  return 0666 & ~mask;
 }
 
 // The new bytes from the start, then the file cut to their length, so a
@@ -200,10 +212,8 @@ TargetFacts FactsOf(int fd, const struct stat& status, const FileSet& refused) {
 
 // The new file gets the old one's owner and mode, or a new file's mode,
 // only now that it is whole. False when the owner cannot be given.
-bool TakeLooks(int fd, const struct stat* old) {
-  if (old == nullptr) {
-    return fchmod(fd, 0666 & ~CreationMask()) == 0;
-  }
+bool TakeLooks(int folder, int fd, const struct stat* old) {
+  if (old == nullptr) return fchmod(fd, NewFileMode(folder)) == 0;
   struct stat fresh;
   if (fstat(fd, &fresh) != 0) return false;
   if ((fresh.st_uid != old->st_uid || fresh.st_gid != old->st_gid) &&
@@ -221,13 +231,19 @@ enum ReplaceOutcome { ReplaceDone, ReplaceFailed, ReplaceCannot };
 ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
                        const char* data, size_t length,
                        FileIdentity* written) {
-  int fd = CreateTemporary(folder);
+  int fd = CreateTemporary(folder, names.temporary, 0600);
   if (fd < 0) {
     return errno == EACCES || errno == EPERM || errno == EROFS
                ? ReplaceCannot
                : ReplaceFailed;
   }
   Reach(MomentTemporaryCreated);
+  // The folder's default ACL gave it entries the old file lacks.
+  if (old != nullptr && HasOwnAttributes(fd)) {
+    close(fd);
+    unlinkat(folder, names.temporary, 0);
+    return ReplaceCannot;
+  }
   struct stat status;
   if (!WriteAll(fd, data, length) || fstat(fd, &status) != 0) {
     CloseKeepingError(fd);
@@ -235,7 +251,7 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
     unlinkat(folder, names.temporary, 0);
     return ReplaceFailed;
   }
-  bool looks = TakeLooks(fd, old);
+  bool looks = TakeLooks(folder, fd, old);
   bool closed = close(fd) == 0;
   if (!looks || !closed) {
     SavedError saved;

@@ -300,6 +300,59 @@ TEST_F(PosixFileWriterTest, FileWithItsOwnAttributesIsWrittenWhereItIs) {
   EXPECT_EQ(Bytes("result"), kVerdict);
 }
 
+// A folder's default ACL in the kernel's own form: the owner rw, nobody r,
+// the owning group rw, everyone else nothing.
+std::string DefaultAcl() {
+  struct Entry {
+    uint16_t tag, permissions;
+    uint32_t id;
+  };
+  const uint32_t version = 2;
+  const Entry entries[] = {{0x01, 6, ~0u}, {0x02, 4, 65534}, {0x04, 6, ~0u},
+                           {0x10, 6, ~0u}, {0x20, 0, ~0u}};
+  std::string bytes(reinterpret_cast<const char*>(&version), sizeof version);
+  bytes.append(reinterpret_cast<const char*>(entries), sizeof entries);
+  return bytes;
+}
+
+std::string AccessAcl(const std::string& path) {
+  char bytes[256];
+  ssize_t length =
+      getxattr(path.c_str(), "system.posix_acl_access", bytes, sizeof bytes);
+  return length < 0 ? std::string()
+                    : std::string(bytes, static_cast<size_t>(length));
+}
+
+TEST_F(PosixFileWriterTest, FolderWithADefaultAclGetsFilesAsItMakesThem) {
+  ASSERT_EQ(mkdir(Path("shared").c_str(), 0755), 0);
+  const std::string acl = DefaultAcl();
+  if (setxattr(Path("shared").c_str(), "system.posix_acl_default", acl.data(),
+               acl.size(), 0) != 0) {
+    GTEST_SKIP() << "no ACLs here";
+  }
+  Put("plain", "old");
+  chmod(Path("plain").c_str(), 0640);
+  ASSERT_EQ(rename(Path("plain").c_str(), Path("shared/old").c_str()), 0);
+  mode_t mask = umask(022);
+  // The ACL, not the umask, decides a new file's mode: no read for others.
+  int fd = open(Path("shared/made").c_str(), O_WRONLY | O_CREAT, 0666);
+  close(fd);
+  EXPECT_TRUE(Write("shared/new"));
+  // The old file had no ACL and must not gain the folder's.
+  EXPECT_TRUE(Write("shared/old"));
+  umask(mask);
+  struct stat made, written, old;
+  ASSERT_EQ(stat(Path("shared/made").c_str(), &made), 0);
+  ASSERT_EQ(stat(Path("shared/new").c_str(), &written), 0);
+  ASSERT_EQ(stat(Path("shared/old").c_str(), &old), 0);
+  EXPECT_EQ(written.st_mode & 07777, made.st_mode & 07777);
+  EXPECT_EQ(AccessAcl(Path("shared/new")), AccessAcl(Path("shared/made")));
+  EXPECT_EQ(old.st_mode & 07777, 0640u);
+  EXPECT_EQ(AccessAcl(Path("shared/old")), "");
+  EXPECT_EQ(Bytes("shared/new"), kVerdict);
+  EXPECT_EQ(Bytes("shared/old"), kVerdict);
+}
+
 TEST_F(PosixFileWriterTest, NewFileOnAFileSystemOfItsOwnIsMadeInItsFolder) {
   // /dev/shm is a file system of its own: a new file made anywhere else
   // could not be renamed there.
