@@ -352,10 +352,10 @@ WriteOutcome WriteFileSafely(const char* path, const char* data,
     } else {
       CloseKeepingError(fd);
     }
-  } else if (errno == ENOENT &&
-             Replace(folder, name, nullptr, data, length, written) ==
-                 ReplaceDone) {
-    outcome = WriteDone;
+  } else if (errno == ENOENT) {
+    Reach(MomentNameFree);
+    if (Replace(folder, name, nullptr, data, length, written) == ReplaceDone)
+      outcome = WriteDone;
   }
   CloseKeepingError(folder);
   return outcome;

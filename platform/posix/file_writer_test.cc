@@ -197,8 +197,9 @@ void NoteTemporaryMode(WriterMoment moment) {
   closedir(directory);
 }
 
-constexpr WriterMoment kMoments[] = {
-    MomentFolderOpened, MomentTemporaryCreated, MomentTemporaryWritten};
+constexpr WriterMoment kMoments[] = {MomentFolderOpened, MomentNameFree,
+                                     MomentTemporaryCreated,
+                                     MomentTemporaryWritten};
 
 TEST_F(PosixFileWriterTest, LinkPlantedAtAnAbsentNameNeverLeadsTheWriteAway) {
   swapFolder = folder_.path();
@@ -217,15 +218,19 @@ TEST_F(PosixFileWriterTest, FolderSwappedOnceOpenedKeepsTheWriteInTheFirst) {
   ASSERT_EQ(mkdir(Path("tests").c_str(), 0755), 0);
   ASSERT_EQ(mkdir(Path("scratch").c_str(), 0755), 0);
   SetWriterHookForTests(PointFolderAtTests);
-  for (WriterMoment moment : kMoments) {
-    Put("tests/input", "120\n");
-    Put("scratch/input", "old");
-    unlink(Path("D").c_str());
-    ASSERT_EQ(symlink("scratch", Path("D").c_str()), 0);
-    swapAt = moment;
-    EXPECT_TRUE(Write("D/input")) << moment;
-    EXPECT_EQ(Bytes("tests/input"), "120\n") << moment;
-    EXPECT_EQ(Bytes("scratch/input"), kVerdict) << moment;
+  // The result file there before, or made anew.
+  for (bool earlier : {true, false}) {
+    for (WriterMoment moment : kMoments) {
+      Put("tests/input", "120\n");
+      unlink(Path("scratch/input").c_str());
+      if (earlier) Put("scratch/input", "old");
+      unlink(Path("D").c_str());
+      ASSERT_EQ(symlink("scratch", Path("D").c_str()), 0);
+      swapAt = moment;
+      EXPECT_TRUE(Write("D/input")) << moment << earlier;
+      EXPECT_EQ(Bytes("tests/input"), "120\n") << moment << earlier;
+      EXPECT_EQ(Bytes("scratch/input"), kVerdict) << moment << earlier;
+    }
   }
   std::string tests = folder_.path() + "/tests";
   DIR* directory = opendir(tests.c_str());

@@ -7,6 +7,7 @@ namespace platform {
 
 enum WriterMoment {
   MomentFolderOpened,      // the links followed, the final folder open
+  MomentNameFree,          // nothing found at the final name, nothing made
   MomentTemporaryCreated,  // the new file made, nothing written yet
   MomentTemporaryWritten,  // the new file whole, not yet renamed over
 };
