@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "platform/posix/descriptors.h"
-#include "platform/posix/writer_hook.h"
+#include "platform/writer_hook.h"
 
 namespace platform {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/file_identities.h"
-#include "platform/posix/writer_hook.h"
+#include "platform/writer_hook.h"
 #include "test_support/scratch_directory.h"
 
 namespace platform {

@@ -9,9 +9,16 @@
 #include "platform/file_writer.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/native_platform.h"
+#include "platform/writer_hook.h"
 
 namespace platform {
 namespace {
+
+WriterHook hook = nullptr;
+
+void Reach(WriterMoment moment) {
+  if (hook != nullptr) hook(moment);
+}
 
 constexpr DWORD kShareAll =
     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -53,6 +60,55 @@ bool SameFile(const BY_HANDLE_FILE_INFORMATION& information,
          FileIndex(information) == identity.index;
 }
 
+// The folder a name lies in, held until the write is over: its handle
+// shares no deletion, so the folder cannot be renamed away meanwhile.
+class HeldFolder {
+ public:
+  HeldFolder() = default;
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+  ~HeldFolder() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+
+  // The folder of name, opened through room; held, the name under the
+  // folder's final path, or as given when the system cannot tell that path
+  // (Wine, past MAX_PATH), goes into *held. room and finalName hold size
+  // characters.
+  bool Hold(const wchar_t* name, wchar_t* room, wchar_t* finalName,
+            size_t size, const wchar_t** held) {
+    size_t folder = FolderLength(name);
+    size_t last = std::wcslen(name + folder);
+    if (folder + 2 >= size) return false;
+    std::wmemcpy(room, name, folder);
+    room[folder] = L'\0';
+    // No folder part, or only a drive: the current folder there. A
+    // separator at the end goes, unless it is a root's.
+    if (folder == 0 || room[folder - 1] == L':') {
+      room[folder] = L'.';
+      room[folder + 1] = L'\0';
+    } else if (folder > 1 && room[folder - 2] != L':') {
+      room[folder - 1] = L'\0';
+    }
+    handle_ = CreateFileW(room, FILE_LIST_DIRECTORY,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle_ == INVALID_HANDLE_VALUE) return false;
+    DWORD got = GetFinalPathNameByHandleW(handle_, finalName,
+                                          static_cast<DWORD>(size),
+                                          FILE_NAME_NORMALIZED);
+    *held = name;
+    if (got == 0 || got + last + 2 >= size) return true;
+    finalName[got] = L'\\';
+    std::wmemcpy(finalName + got + 1, name + folder, last + 1);
+    *held = finalName;
+    return true;
+  }
+
+ private:
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
 // The new bytes from the start, then the file cut to their length. Only
 // through the very file the facts were found on.
 bool WriteInPlace(const wchar_t* name, TargetKind kind,
@@ -74,6 +130,8 @@ bool WriteInPlace(const wchar_t* name, TargetKind kind,
 }
 
 }  // namespace
+
+void SetWriterHookForTests(WriterHook newHook) { hook = newHook; }
 
 bool Win32Files::Identify(const wchar_t* name, FileIdentity* identity) {
   HANDLE probe = OpenToLookAt(name);
@@ -142,6 +200,7 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
   FileIdentity identity = {};
   bool readOnly = false;
   HANDLE probe = OpenToLookAt(target);
+  HeldFolder folder;
   if (probe == INVALID_HANDLE_VALUE) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND) return WriteFailed;
     // A link to nothing has no final name to write.
@@ -150,6 +209,18 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
       CloseHandle(link);
       return WriteFailed;
     }
+    // The new file goes into the folder the name lies in now, by its final
+    // path, so that a link on the way swapped meanwhile leads nowhere else;
+    // the name is looked at again there.
+    if (!folder.Hold(target, final_, held_, kNameRoom, &target))
+      return WriteFailed;
+    Reach(MomentFolderOpened);
+    probe = OpenToLookAt(target);
+    if (probe == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_NOT_FOUND)
+      return WriteFailed;
+  }
+  if (probe == INVALID_HANDLE_VALUE) {
+    Reach(MomentNameFree);
   } else {
     facts.kind = TargetOther;
     BY_HANDLE_FILE_INFORMATION information;
@@ -183,6 +254,7 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
   }
   const wchar_t* temporary = nullptr;
   HANDLE file = CreateTemporaryBeside(target, &temporary);
+  if (file != INVALID_HANDLE_VALUE) Reach(MomentTemporaryCreated);
   if (file == INVALID_HANDLE_VALUE) {
     // A folder that takes no new file can still have its file rewritten.
     return facts.kind == TargetRegular &&
@@ -198,6 +270,7 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
     *written = {information.dwVolumeSerialNumber, FileIndex(information)};
   }
   bool closed = CloseHandle(file) != 0;
+  if (whole && closed) Reach(MomentTemporaryWritten);
   if (whole && closed && MoveOver(temporary, target)) return WriteDone;
   DeleteFileW(temporary);
   // A file that the judge holds without letting it be replaced is rewritten

@@ -106,6 +106,7 @@ class Win32Files final : public Files {
   wchar_t temporaryName_[kNameRoom] = {};
   wchar_t temporaryWhole_[kNameRoom + 8] = {};
   wchar_t final_[kNameRoom] = {};
+  wchar_t held_[kNameRoom] = {};
 };
 
 }  // namespace platform

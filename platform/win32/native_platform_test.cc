@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/writer_hook.h"
+
 namespace platform {
 namespace {
 
@@ -242,6 +244,46 @@ TEST_F(Win32PlatformTest, TestFileThatCouldNotBeOpenedIsStillRefused) {
   CloseHandle(holder);
   EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
   EXPECT_EQ(ReadWhole(process_->Argument(0)), "120");
+}
+
+// The folders a hook swaps: the result's folder D moved away to S, the
+// tests' folder T moved in as D.
+fs::path swapFolder;
+WriterMoment swapAt;
+void MoveTestsInAsTheResultsFolder(WriterMoment moment) {
+  if (moment != swapAt) return;
+  MoveFileW((swapFolder / L"D").c_str(), (swapFolder / L"S").c_str());
+  MoveFileW((swapFolder / L"T").c_str(), (swapFolder / L"D").c_str());
+}
+
+TEST_F(Win32PlatformTest, FolderRenamedMeanwhileNeverLeadsTheWriteToATest) {
+  swapFolder = folder_;
+  SetWriterHookForTests(MoveTestsInAsTheResultsFolder);
+  for (WriterMoment moment : {MomentFolderOpened, MomentNameFree,
+                              MomentTemporaryCreated, MomentTemporaryWritten}) {
+    for (const wchar_t* name : {L"D", L"S", L"T"}) {
+      std::error_code ignored;
+      fs::remove_all(folder_ / name, ignored);
+    }
+    ASSERT_TRUE(fs::create_directory(folder_ / L"D"));
+    ASSERT_TRUE(fs::create_directory(folder_ / L"T"));
+    Make(L"T\\input.txt", "a1 c1 10 20 30 40 50 60\n");
+    swapAt = moment;
+    Start({(folder_ / L"D" / L"input.txt").wstring()});
+    files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4);
+    // Wherever the tests' folder is now, its input is as it was.
+    fs::path tests = fs::exists(folder_ / L"T") ? folder_ / L"T" : folder_ / L"D";
+    EXPECT_EQ(ReadWhole((tests / L"input.txt").string().c_str()),
+              "a1 c1 10 20 30 40 50 60\n")
+        << moment;
+    int entries = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(tests)) {
+      (void)entry;
+      ++entries;
+    }
+    EXPECT_EQ(entries, 1) << moment;  // nothing left beside it
+  }
+  SetWriterHookForTests(nullptr);
 }
 
 TEST_F(Win32PlatformTest, OwnPathEndsWithTheProgramsFileName) {

@@ -1,5 +1,5 @@
-#ifndef PLATFORM_POSIX_WRITER_HOOK_H_
-#define PLATFORM_POSIX_WRITER_HOOK_H_
+#ifndef PLATFORM_WRITER_HOOK_H_
+#define PLATFORM_WRITER_HOOK_H_
 
 // For tests only: the moments in WriteFileSafely where another process
 // could swap a name, so that a test swaps it there and needs no luck.
@@ -19,4 +19,4 @@ void SetWriterHookForTests(WriterHook hook);
 
 }  // namespace platform
 
-#endif  // PLATFORM_POSIX_WRITER_HOOK_H_
+#endif  // PLATFORM_WRITER_HOOK_H_
