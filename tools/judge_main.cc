@@ -27,7 +27,6 @@
 #include "tools/test_file.h"
 #include "tools/tool_file.h"
 #include "tools/user_language.h"
-#include "util/whole_file.h"
 
 namespace {
 
@@ -305,7 +304,9 @@ struct FailingTest {
 TestRun RunOnDrawnTest(const std::vector<std::string>& command, const SolutionLimits& limits,
                        ScratchFolder& scratch, const DieCase& test, const DiePath& solution) {
   const std::string inputFile = scratch.path() + "/test.in";
-  if (!WriteWholeFile(inputFile.c_str(), FormatCaseInput(test))) {
+  // The scratch folder is the judge's own; nothing in it is to be kept.
+  const ToolFiles none;
+  if (!WriteToolFile(kTool, inputFile, FormatCaseInput(test), none)) {
     TestRun failed;
     failed.run.startFailure = inputFile + Say(language, ": не удалось записать тест", ": the test cannot be written");
     return failed;

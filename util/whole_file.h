@@ -24,6 +24,7 @@ BoundedRead ReadStreamUpTo(std::FILE* stream, size_t limit, std::string* content
 BoundedRead ReadFileUpTo(const char* path, size_t limit, std::string* contents);
 
 // Creates or truncates the file; false when any part of writing failed.
+// For tests' fixtures: a tool writes through WriteToolFile.
 bool WriteWholeFile(const char* path, const std::string& contents);
 
 #endif  // UTIL_WHOLE_FILE_H_
