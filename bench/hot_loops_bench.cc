@@ -57,12 +57,10 @@ void BM_ReadInteger(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadInteger);
 
-void BM_SkipBlanks(benchmark::State& state) {
+// SeekEof over a MiB of nothing but blanks.
+void SkipBlanks(benchmark::State& state, const std::string& blanks) {
   platform::MemoryPlatform machine;
   machine.Install();
-  std::string blanks;
-  const char cycle[] = "          \t    \r\n";
-  while (blanks.size() < (1u << 20)) blanks += cycle;
   for (auto _ : state) {
     ResetRunState();
     OpenOutput(machine, blanks);
@@ -72,26 +70,24 @@ void BM_SkipBlanks(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() *
                           static_cast<int64_t>(blanks.size()));
 }
+
+void BM_SkipBlanks(benchmark::State& state) {
+  std::string blanks;
+  const char cycle[] = "          \t    \r\n";
+  while (blanks.size() < (1u << 20)) blanks += cycle;
+  SkipBlanks(state, blanks);
+}
 BENCHMARK(BM_SkipBlanks);
 
 // The four blanks at random, none more likely: no block is all alike.
 void BM_SkipMixedBlanks(benchmark::State& state) {
-  platform::MemoryPlatform machine;
-  machine.Install();
   std::string blanks(1u << 20, ' ');
   uint32_t random = 12345;
   for (char& blank : blanks) {
     random = random * 1103515245u + 12345u;
     blank = " \t\r\n"[(random >> 16) & 3];
   }
-  for (auto _ : state) {
-    ResetRunState();
-    OpenOutput(machine, blanks);
-    benchmark::DoNotOptimize(outputStream.SeekEof());
-    outputStream.Close();
-  }
-  state.SetBytesProcessed(state.iterations() *
-                          static_cast<int64_t>(blanks.size()));
+  SkipBlanks(state, blanks);
 }
 BENCHMARK(BM_SkipMixedBlanks);
 
