@@ -6,7 +6,7 @@ WriteWay ChooseWay(const TargetFacts& facts) {
   if (facts.refused) return WayRefuse;
   switch (facts.kind) {
     case TargetAbsent:
-      return WayReplace;
+      return WayCreate;
     case TargetFolder:
       return WayRefuse;
     case TargetOther:

@@ -38,13 +38,15 @@ enum WriteOutcome : uint8_t {
 enum LinkRule : uint8_t { LinksFollowed, LinksRefused };
 
 // Makes the file that path leads to hold exactly data. The way is
-// chosen from the facts of the file actually opened (ChooseWay); a
-// replacement is written whole beside it and renamed over it, and when that
-// fails the old bytes stay. A replacement that cannot be made (a folder
-// that takes no new file, an owner that cannot be given, a name its folder
-// will not let go of) falls back to writing the old file in place. path is in the system's own narrow encoding, as
-// the C runtime's arguments give it. Not reentrant: it keeps its names in
-// static storage, off the stack.
+// chosen from the facts of the file actually opened (ChooseWay); a name
+// that holds nothing gets a file made there exclusively, taken away again
+// if the write fails; a replacement is written whole beside the old file
+// and renamed over it, and when that fails the old bytes stay. A
+// replacement that cannot be made (a folder that takes no new file, an
+// owner that cannot be given, a name its folder will not let go of) falls
+// back to writing the old file in place. path is in the system's own
+// narrow encoding, as the C runtime's arguments give it. Not reentrant: it
+// keeps its names in static storage, off the stack.
 WriteOutcome WriteFileSafely(const char* path, const char* data,
                              size_t length, const FileSet& refused,
                              FileIdentity* written = nullptr,
@@ -71,6 +73,8 @@ struct TargetFacts {
 };
 
 enum WriteWay : uint8_t {
+  // Made at the name itself, exclusively, the writer's alone until whole.
+  WayCreate,
   WayReplace,  // a whole new file renamed over the name
   WayInPlace,  // written through the file itself, then cut to length
   WayRefuse,

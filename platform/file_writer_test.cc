@@ -11,7 +11,7 @@ TEST(ChooseWayTest, ReplacesOnlyWhatANewFileCanStandInFor) {
     WriteWay way;
   };
   const Case cases[] = {
-      {{TargetAbsent, false, false, false}, WayReplace},
+      {{TargetAbsent, false, false, false}, WayCreate},
       {{TargetRegular, false, false, false}, WayReplace},
       {{TargetRegular, false, true, false}, WayInPlace},
       {{TargetRegular, false, false, true}, WayInPlace},

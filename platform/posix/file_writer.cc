@@ -18,12 +18,10 @@
 namespace platform {
 namespace {
 
-#ifdef O_PATH
-constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-#else
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-#endif
 constexpr int kWriteFlags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+// Never through a link or into a file that was there: a file of its own.
+constexpr int kCreateFlags =
+    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
 
 WriterHook hook = nullptr;
 
@@ -31,14 +29,15 @@ void Reach(WriterMoment moment) {
   if (hook != nullptr) hook(moment);
 }
 
-// Off the stack: a check runs in a few KiB of it.
+// Off the stack: a check runs in a few KiB of it. The small names first,
+// so that a write with no link to follow touches few pages.
 struct Names {
-  char folder[PATH_MAX];
-  char link[PATH_MAX];
   char last[NAME_MAX + 1];
   char temporary[32];
   char probe[32];
   char attributes[256];
+  char folder[PATH_MAX];
+  char link[PATH_MAX];
 };
 Names names;
 
@@ -55,6 +54,18 @@ class SavedError {
 void CloseKeepingError(int fd) {
   SavedError saved;
   close(fd);
+}
+
+// Readable where it may be, so that its default ACL can be read
+// (NewFileMode); where it is not, searching is all a write needs.
+int OpenFolder(int base, const char* name) {
+  int fd = OpenatRetrying(base, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#ifdef O_PATH
+  if (fd < 0 && errno == EACCES) {
+    fd = OpenatRetrying(base, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  }
+#endif
+  return fd;
 }
 
 // Splits text at its last '/' into a folder (opened relative to base) and
@@ -77,7 +88,7 @@ int OpenFolderOf(int base, const char* text, size_t length) {
   }
   std::memcpy(names.last, text + start, lastLength);
   names.last[lastLength] = '\0';
-  if (slash == nullptr) return OpenatRetrying(base, ".", kFolderFlags);
+  if (slash == nullptr) return OpenFolder(base, ".");
   // "/x" lies in the root; "a//x" in "a".
   size_t folderLength = start;
   while (folderLength > 1 && text[folderLength - 1] == '/') --folderLength;
@@ -88,7 +99,7 @@ int OpenFolderOf(int base, const char* text, size_t length) {
   }
   std::memcpy(names.folder, text, folderLength);
   names.folder[folderLength] = '\0';
-  return OpenatRetrying(base, names.folder, kFolderFlags);
+  return OpenFolder(base, names.folder);
 }
 
 // The folder the name finally lies in, once, with the last name in
@@ -136,10 +147,7 @@ void MakeTemporaryName(char* name, unsigned attempt) {
 int CreateTemporary(int folder, char* name, mode_t mode) {
   for (unsigned attempt = 0; attempt < 16; ++attempt) {
     MakeTemporaryName(name, attempt);
-    int fd = OpenatRetrying(folder, name,
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW |
-                                O_CLOEXEC | O_NOCTTY,
-                            mode);
+    int fd = OpenatRetrying(folder, name, kCreateFlags, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -159,11 +167,21 @@ bool HasOwnAttributes(int fd) {
   return false;
 }
 
+mode_t UmaskMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
 // The mode any new file gets in the folder: the umask's, or that of the
-// folder's default ACL, which the umask does not touch. Read off an empty
-// file made there for a moment, so that the bytes never sit in a file
-// others may open.
+// folder's default ACL, which the umask does not touch. With such an ACL
+// it is read off an empty file made there for a moment, so that the bytes
+// never sit in a file others may open.
 mode_t NewFileMode(int folder) {
+  if (fgetxattr(folder, "system.posix_acl_default", nullptr, 0) < 0 &&
+      (errno == ENODATA || errno == ENOTSUP)) {
+    return UmaskMode();
+  }
   int fd = CreateTemporary(folder, names.probe, 0666);
   if (fd >= 0) {
     struct stat status;
@@ -172,9 +190,7 @@ mode_t NewFileMode(int folder) {
     unlinkat(folder, names.probe, 0);
     if (found) return status.st_mode & 0777;
   }
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+  return UmaskMode();
 }
 
 // The new bytes from the start, then the file cut to their length, so a
@@ -210,17 +226,17 @@ TargetFacts FactsOf(int fd, const struct stat& status, const FileSet& refused) {
   return facts;
 }
 
-// The new file gets the old one's owner and mode, or a new file's mode,
-// only now that it is whole. False when the owner cannot be given.
-bool TakeLooks(int folder, int fd, const struct stat* old) {
-  if (old == nullptr) return fchmod(fd, NewFileMode(folder)) == 0;
+// The new file gets the old one's owner and mode only now that it is
+// whole. False when the owner cannot be given.
+bool TakeLooks(int fd, const struct stat& old) {
   struct stat fresh;
   if (fstat(fd, &fresh) != 0) return false;
-  if ((fresh.st_uid != old->st_uid || fresh.st_gid != old->st_gid) &&
-      fchown(fd, old->st_uid, old->st_gid) != 0) {
+  if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) &&
+      fchown(fd, old.st_uid, old.st_gid) != 0) {
     return false;
   }
-  return fchmod(fd, old->st_mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID)) == 0;
+  return fchmod(fd, old.st_mode & 07777 &
+                        ~static_cast<mode_t>(S_ISUID | S_ISGID)) == 0;
 }
 
 enum ReplaceOutcome { ReplaceDone, ReplaceFailed, ReplaceCannot };
@@ -228,7 +244,7 @@ enum ReplaceOutcome { ReplaceDone, ReplaceFailed, ReplaceCannot };
 // ReplaceCannot: the folder takes no new file, or the new one cannot stand
 // in for the old; nothing was changed, and an old file may be written in
 // place.
-ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
+ReplaceOutcome Replace(int folder, const char* name, const struct stat& old,
                        const char* data, size_t length,
                        FileIdentity* written) {
   int fd = CreateTemporary(folder, names.temporary, 0600);
@@ -239,7 +255,7 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
   }
   Reach(MomentTemporaryCreated);
   // The folder's default ACL gave it entries the old file lacks.
-  if (old != nullptr && HasOwnAttributes(fd)) {
+  if (HasOwnAttributes(fd)) {
     close(fd);
     unlinkat(folder, names.temporary, 0);
     return ReplaceCannot;
@@ -251,7 +267,7 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
     unlinkat(folder, names.temporary, 0);
     return ReplaceFailed;
   }
-  bool looks = TakeLooks(folder, fd, old);
+  bool looks = TakeLooks(fd, old);
   bool closed = close(fd) == 0;
   if (!looks || !closed) {
     SavedError saved;
@@ -270,15 +286,38 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
   return ReplaceDone;
 }
 
+// A file made at a name that held nothing (kCreateFlags, mode 0600): the
+// writer's alone until it is whole, then given a new file's mode. A failed
+// one is taken away again, so the name holds nothing, as before.
+bool WriteNewFile(int folder, const char* name, int fd, const char* data,
+                  size_t length, FileIdentity* written) {
+  Reach(MomentTemporaryCreated);
+  struct stat status;
+  bool whole = WriteAll(fd, data, length) &&
+               (written == nullptr || fstat(fd, &status) == 0);
+  if (whole) Reach(MomentTemporaryWritten);
+  bool done = whole && fchmod(fd, NewFileMode(folder)) == 0;
+  if (done) {
+    done = close(fd) == 0;
+  } else {
+    CloseKeepingError(fd);
+  }
+  if (!done) {
+    SavedError saved;
+    unlinkat(folder, name, 0);
+    return false;
+  }
+  if (written != nullptr) *written = {status.st_dev, status.st_ino};
+  return true;
+}
+
 // A device, a FIFO or a pipe reached through any name, /dev/stdout among
 // them, is written through, and so is a file that has no name left (a
 // descriptor's link under /proc); a regular file with a name only by its
 // final folder. -1 when the name leads to no such thing.
-int OpenStream(const char* path, LinkRule links, struct stat* status,
-               bool* failed) {
+int OpenStream(const char* path, struct stat* status, bool* failed) {
   *failed = false;
-  int fd = OpenRetrying(
-      path, kWriteFlags | (links == LinksRefused ? O_NOFOLLOW : 0));
+  int fd = OpenRetrying(path, kWriteFlags);
   if (fd < 0) {
     // ENOENT: nothing there yet, or a link that dangles.
     *failed = errno != ENOENT;
@@ -312,7 +351,7 @@ WriteOutcome WriteOpened(int fd, const struct stat& status, int folder,
   }
   if (way == WayReplace && folder >= 0) {
     ReplaceOutcome replaced =
-        Replace(folder, name, &status, data, length, written);
+        Replace(folder, name, status, data, length, written);
     if (replaced != ReplaceCannot) {
       close(fd);
       return replaced == ReplaceDone ? WriteDone : WriteFailed;
@@ -330,32 +369,45 @@ WriteOutcome WriteFileSafely(const char* path, const char* data,
                              size_t length, const FileSet& refused,
                              FileIdentity* written, LinkRule links) {
   struct stat status;
-  bool failed = false;
-  int stream = OpenStream(path, links, &status, &failed);
-  if (failed) return WriteFailed;
-  if (stream >= 0) {
-    return WriteOpened(stream, status, -1, nullptr, refused, data, length,
-                       written);
+  // A name that may not be a link leads to nothing that the look from its
+  // folder below misses.
+  if (links == LinksFollowed) {
+    bool failed = false;
+    int stream = OpenStream(path, &status, &failed);
+    if (failed) return WriteFailed;
+    if (stream >= 0) {
+      return WriteOpened(stream, status, -1, nullptr, refused, data, length,
+                         written);
+    }
   }
 
   int folder = OpenFinalFolder(path, links);
   if (folder < 0) return WriteFailed;
   Reach(MomentFolderOpened);
   const char* name = names.last;
-  // Not followed: a link put there since would lead elsewhere.
-  int fd = OpenatRetrying(folder, name, kWriteFlags | O_NOFOLLOW);
+  // Made there when nothing is: the look and the making are one step, so
+  // nothing planted at the name meanwhile is written through.
+  Reach(MomentNameFree);
+  int fd = OpenatRetrying(folder, name, kCreateFlags, 0600);
   WriteOutcome outcome = WriteFailed;
   if (fd >= 0) {
-    if (fstat(fd, &status) == 0) {
+    if (WriteNewFile(folder, name, fd, data, length, written))
+      outcome = WriteDone;
+  } else if (errno == EEXIST || errno == EACCES || errno == EPERM ||
+             errno == EROFS) {
+    // Something is there, or a folder that takes no new file may still
+    // hold one to rewrite. Not followed: a link put there since would lead
+    // elsewhere.
+    int made = errno;
+    fd = OpenatRetrying(folder, name, kWriteFlags | O_NOFOLLOW);
+    if (fd < 0) {
+      if (errno == ENOENT) errno = made;
+    } else if (fstat(fd, &status) == 0) {
       outcome = WriteOpened(fd, status, folder, name, refused, data, length,
                             written);
     } else {
       CloseKeepingError(fd);
     }
-  } else if (errno == ENOENT) {
-    Reach(MomentNameFree);
-    if (Replace(folder, name, nullptr, data, length, written) == ReplaceDone)
-      outcome = WriteDone;
   }
   CloseKeepingError(folder);
   return outcome;

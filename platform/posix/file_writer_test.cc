@@ -63,6 +63,20 @@ class PosixFileWriterTest : public ::testing::Test {
     return names;
   }
 
+  // Under a limit of 8 bytes on file sizes, which the verdict passes.
+  WriteOutcome WriteCutShort(const std::string& path) const {
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 8;
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    WriteOutcome outcome = WriteAt(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    return outcome;
+  }
+
   void TearDown() override { SetWriterHookForTests(nullptr); }
 
   ScratchDirectory folder_{"file_writer"};
@@ -189,7 +203,8 @@ void NoteTemporaryMode(WriterMoment moment) {
   while (dirent* entry = readdir(directory)) {
     struct stat status;
     std::string name = entry->d_name;
-    if (name.rfind(".check-", 0) == 0 &&
+    // The file being made: a temporary one beside "result", or a new name.
+    if (name != "." && name != ".." && name != "result" &&
         stat((swapFolder + "/" + name).c_str(), &status) == 0) {
       temporaryMode = status.st_mode & 07777;
     }
@@ -264,17 +279,13 @@ TEST_F(PosixFileWriterTest, FailedWriteInPlaceNeverLeavesTheFileEmpty) {
   const std::string earlier(40, 'v');
   Put("result", earlier);
   ASSERT_EQ(link(Path("result").c_str(), Path("other").c_str()), 0);
-  struct rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 8;
-  auto previous = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  WriteOutcome outcome = WriteAt(Path("result"));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previous);
-  EXPECT_EQ(outcome, WriteFailed);
+  EXPECT_EQ(WriteCutShort(Path("result")), WriteFailed);
   EXPECT_EQ(Bytes("other").size(), earlier.size());
+}
+
+TEST_F(PosixFileWriterTest, FailedNewFileLeavesTheNameAsItWas) {
+  EXPECT_EQ(WriteCutShort(Path("new")), WriteFailed);
+  EXPECT_EQ(Entries(), std::vector<std::string>{});
 }
 
 TEST_F(PosixFileWriterTest, NamesMadeReadyInAdvanceDoNotStandInTheWay) {
