@@ -65,16 +65,20 @@ for in_file in "$work"/*.in; do
   rounds=$small_rounds long_tail=0
   case $test in *_padded | *_mixed) rounds=$large_rounds long_tail=1 ;; esac
   echo "Timing the front-ends on $test ..." >&2
+  # A run fed from a pipe slows the command after it in a round (by about
+  # 5% on the small tests), so the two pipe runs are timed on their own.
   "$time_runs" "$rounds" \
     "$checker" "$in" "$out" "$ans" -- \
-    @pipe="$out" "$checker" "$in" /dev/stdin "$ans" -- \
     @fresh="$feedback" @stdin="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
-    @fresh="$feedback" @pipe="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
     "$cms" "$in" "$ans" "$out" -- \
     "$ejudge" "$in" "$out" "$ans" -- \
     @fresh="$feedback" @stdin="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" lang=en -- \
     @env=EJUDGE_LOCALE=en_US.UTF-8 "$ejudge" "$in" "$out" "$ans" \
     >"$work/$test.front_end_times" 2>/dev/null
+  "$time_runs" "$rounds" \
+    @pipe="$out" "$checker" "$in" /dev/stdin "$ans" -- \
+    @fresh="$feedback" @pipe="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" \
+    >"$work/$test.front_end_pipe_times" 2>/dev/null
 
   ir_check=- ir_kattis=- ir_cms=- ir_ejudge=- ir_kattis_en=- ir_ejudge_en=-
   if [ "$long_tail" -eq 0 ] || [ "$large_callgrind" -ne 0 ]; then
@@ -90,22 +94,23 @@ for in_file in "$work"/*.in; do
     ir_kattis=$(instructions "$kattis" "$in" "$ans" "$feedback")
     ir_kattis_en=$(instructions "$kattis" "$in" "$ans" "$feedback" lang=en)
   fi
-  # NAME, the front-end's command in time_runs, the command it is set
-  # against, its instructions (- when counted on another row).
+  # NAME, the timings' file, the front-end's command there, the command it
+  # is set against, its instructions (- when counted on another row).
   row() {
-    cpu=$(sed -n "s/^cpu_us $2 //p" "$work/$test.front_end_times")
-    cpu_ratio=$(sed -n "s/^ratio $3 $2 //p" "$work/$test.front_end_times" |
+    cpu=$(sed -n "s/^cpu_us $3 //p" "$2")
+    cpu_ratio=$(sed -n "s/^ratio $4 $3 //p" "$2" |
       awk '{ printf "%.2f", 1 / $1 }')
-    ir_ratio=$(ratio "$4" "$ir_check")
+    ir_ratio=$(ratio "$5" "$ir_check")
     printf '%-16s | %-30s %6.0f us %5s | %11s %5s %s %s\n' "$test" "$1" \
-      "$cpu" "$cpu_ratio" "$4" "$ir_ratio" "$(verdict "$cpu_ratio")" \
+      "$cpu" "$cpu_ratio" "$5" "$ir_ratio" "$(verdict "$cpu_ratio")" \
       "$( [ "$ir_ratio" = - ] && echo || verdict "$ir_ratio")"
   }
-  row "diepath-check-kattis < file" 3 1 "$ir_kattis"
-  row "  the same, lang=en" 7 1 "$ir_kattis_en"
+  times=$work/$test.front_end_times
+  row "diepath-check-kattis < file" "$times" 2 1 "$ir_kattis"
+  row "  the same, lang=en" "$times" 5 1 "$ir_kattis_en"
   # The pipe against the pipe; instructions as from the file.
-  row "diepath-check-kattis < pipe" 4 2 -
-  row diepath-check-cms 5 1 "$ir_cms"
-  row diepath-check-ejudge 6 1 "$ir_ejudge"
-  row "  the same, EJUDGE_LOCALE=en" 8 1 "$ir_ejudge_en"
+  row "diepath-check-kattis < pipe" "$work/$test.front_end_pipe_times" 2 1 -
+  row diepath-check-cms "$times" 3 1 "$ir_cms"
+  row diepath-check-ejudge "$times" 4 1 "$ir_ejudge"
+  row "  the same, EJUDGE_LOCALE=en" "$times" 6 1 "$ir_ejudge_en"
 done
