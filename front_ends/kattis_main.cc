@@ -29,6 +29,17 @@ void ReadFlags() {
   }
 }
 
+// Standard error is all the judge has when a feedback file cannot be
+// written. Apart, so that its message takes no stack on the way there.
+[[gnu::noinline]] void ReportUnwritable(const char* name) {
+  FixedString path(TextView::OfCString(feedbackDirectory));
+  path.Append(TextView::OfCString(name));
+  Verdict verdict = FailureVerdict(Comment(messages::kCannotCreateResultFile, path));
+  Utf8Message failure(Utf8Printable);
+  failure.AppendVerdictLine(verdict.Text(language), verdict.comment.Text(language));
+  WriteStandardError(failure.view());
+}
+
 // FEEDBACK_DIR/name, with or without a '/' at the directory's end;
 // separatedName is the name after its '/'.
 bool WriteFeedback(const char* separatedName, const Utf8Message& message) {
@@ -37,37 +48,44 @@ bool WriteFeedback(const char* separatedName, const Utf8Message& message) {
                          ? separatedName + 1
                          : separatedName;
   if (WriteNewFile(feedbackDirectory, name, message.view())) return true;
-  FixedString path(TextView(feedbackDirectory, directoryLength));
-  path.Append(TextView::OfCString(name));
-  Verdict verdict = FailureVerdict(Comment(messages::kCannotCreateResultFile, path));
-  Utf8Message failure(Utf8Printable);
-  failure.AppendVerdictLine(verdict.Text(language), verdict.comment.Text(language));
-  WriteStandardError(failure.view());
+  ReportUnwritable(name);
   return false;
+}
+
+// The verdict line and why, for the jury alone.
+void PutJudgeMessage(const Verdict& verdict, TextView text, TextView comment,
+                     Utf8Message* message) {
+  message->AppendVerdictLine(text, comment);
+  if (verdict.note.message != nullptr) {
+    message->AppendCp866(verdict.note.Text(language)).Append("\n");
+  }
 }
 
 int Report(const Verdict& verdict) {
   VerdictClass verdictClass = ClassOf(verdict.code);
   FixedString text = verdict.Text(language);
   FixedString comment = verdict.comment.Text(language);
-  Utf8Message judge(Utf8Printable);
-  judge.AppendVerdictLine(text, comment);
-  // Why, for the jury alone.
-  if (verdict.note.message != nullptr) {
-    judge.AppendCp866(verdict.note.Text(language)).Append("\n");
-  }
-  // A failure's comment names the jury's files or tells that the jury's
-  // answer is wrong; the team sees only that the judge failed.
-  Utf8Message team(Utf8Printable);
-  team.AppendVerdictLine(text, verdictClass == ClassFailure ? TextView() : comment);
+  // One message at a time in one room, so that a report needs no more
+  // stack than a check.
+  Utf8Message message(Utf8Printable);
+  PutJudgeMessage(verdict, text, comment, &message);
   // No feedback folder (a wrong command line): standard error is all there is.
-  if (feedbackDirectory == nullptr) {
-    WriteStandardError(judge.view());
-    return kJudgeError;
+  bool written = feedbackDirectory != nullptr &&
+                 WriteFeedback("/judgemessage.txt", message);
+  if (written) {
+    // A failure's comment names the jury's files or tells that the jury's
+    // answer is wrong; the team sees only that the judge failed.
+    message.Clear();
+    message.AppendVerdictLine(
+        text, verdictClass == ClassFailure ? TextView() : comment);
+    written = WriteFeedback("/teammessage.txt", message);
+    if (!written) {
+      message.Clear();
+      PutJudgeMessage(verdict, text, comment, &message);
+    }
   }
-  if (!WriteFeedback("/judgemessage.txt", judge) ||
-      !WriteFeedback("/teammessage.txt", team)) {
-    WriteStandardError(judge.view());
+  if (!written) {
+    WriteStandardError(message.view());
     return kJudgeError;
   }
   return StatusesOf(verdictClass).kattis;

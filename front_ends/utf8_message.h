@@ -30,6 +30,12 @@ class Utf8Message {
   // line feed.
   Utf8Message& AppendVerdictLine(TextView verdict, TextView comment);
 
+  // Empty again, for the next message in the same room.
+  void Clear() {
+    full_ = false;
+    length_ = 0;
+  }
+
   const char* data() const { return bytes_; }
   size_t length() const { return length_; }
   TextView view() const { return TextView(bytes_, length_); }
