@@ -7,9 +7,9 @@ namespace platform {
 
 enum WriterMoment {
   MomentFolderOpened,      // the links followed, the final folder open
-  MomentNameFree,          // nothing found at the final name, nothing made
+  MomentNameFree,          // the file about to be made at the final name
   MomentTemporaryCreated,  // the new file made, nothing written yet
-  MomentTemporaryWritten,  // the new file whole, not yet renamed over
+  MomentTemporaryWritten,  // the new file whole, not yet given its mode or name
 };
 
 using WriterHook = void (*)(WriterMoment moment);
