@@ -129,6 +129,22 @@ bool WriteInPlace(const wchar_t* name, TargetKind kind,
   return written && closed;
 }
 
+// Every byte into a file just made, which is then closed; the file's
+// identity, when it can be told, into *written.
+bool Fill(HANDLE file, const char* data, size_t length,
+          FileIdentity* written) {
+  Reach(MomentTemporaryCreated);
+  bool whole = WriteAll(file, data, length);
+  BY_HANDLE_FILE_INFORMATION information;
+  if (whole && written != nullptr &&
+      GetFileInformationByHandle(file, &information)) {
+    *written = {information.dwVolumeSerialNumber, FileIndex(information)};
+  }
+  bool closed = CloseHandle(file) != 0;
+  if (whole && closed) Reach(MomentTemporaryWritten);
+  return whole && closed;
+}
+
 }  // namespace
 
 void SetWriterHookForTests(WriterHook newHook) { hook = newHook; }
@@ -252,9 +268,18 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
                ? WriteDone
                : WriteFailed;
   }
+  if (way == WayCreate) {
+    // Made at the name in the held folder, shared with no one until whole;
+    // a name taken meanwhile is a failure, never written through.
+    HANDLE file = CreateFileW(target, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return WriteFailed;
+    if (Fill(file, data, length, written)) return WriteDone;
+    DeleteFileW(target);
+    return WriteFailed;
+  }
   const wchar_t* temporary = nullptr;
   HANDLE file = CreateTemporaryBeside(target, &temporary);
-  if (file != INVALID_HANDLE_VALUE) Reach(MomentTemporaryCreated);
   if (file == INVALID_HANDLE_VALUE) {
     // A folder that takes no new file can still have its file rewritten.
     return facts.kind == TargetRegular &&
@@ -263,19 +288,12 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
                ? WriteDone
                : WriteFailed;
   }
-  bool whole = WriteAll(file, data, length);
-  BY_HANDLE_FILE_INFORMATION information;
-  if (whole && written != nullptr &&
-      GetFileInformationByHandle(file, &information)) {
-    *written = {information.dwVolumeSerialNumber, FileIndex(information)};
-  }
-  bool closed = CloseHandle(file) != 0;
-  if (whole && closed) Reach(MomentTemporaryWritten);
-  if (whole && closed && MoveOver(temporary, target)) return WriteDone;
+  bool filled = Fill(file, data, length, written);
+  if (filled && MoveOver(temporary, target)) return WriteDone;
   DeleteFileW(temporary);
   // A file that the judge holds without letting it be replaced is rewritten
   // where it is; a failed write leaves it alone.
-  return facts.kind == TargetRegular && whole && closed &&
+  return facts.kind == TargetRegular && filled &&
                  WriteInPlace(target, facts.kind, identity, data, length)
              ? WriteDone
              : WriteFailed;

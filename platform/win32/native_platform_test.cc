@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/writer_hook.h"
 
@@ -12,6 +14,9 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The test's folder, for the writer hooks below.
+fs::path swapFolder;
 
 // The real Win32 files and process over a fresh folder of the test's own.
 class Win32PlatformTest : public ::testing::Test {
@@ -23,8 +28,10 @@ class Win32PlatformTest : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
     ASSERT_TRUE(fs::create_directory(folder_));
+    swapFolder = folder_;
   }
   void TearDown() override {
+    SetWriterHookForTests(nullptr);
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
@@ -248,7 +255,6 @@ TEST_F(Win32PlatformTest, TestFileThatCouldNotBeOpenedIsStillRefused) {
 
 // The folders a hook swaps: the result's folder D moved away to S, the
 // tests' folder T moved in as D.
-fs::path swapFolder;
 WriterMoment swapAt;
 void MoveTestsInAsTheResultsFolder(WriterMoment moment) {
   if (moment != swapAt) return;
@@ -257,7 +263,6 @@ void MoveTestsInAsTheResultsFolder(WriterMoment moment) {
 }
 
 TEST_F(Win32PlatformTest, FolderRenamedMeanwhileNeverLeadsTheWriteToATest) {
-  swapFolder = folder_;
   SetWriterHookForTests(MoveTestsInAsTheResultsFolder);
   for (WriterMoment moment : {MomentFolderOpened, MomentNameFree,
                               MomentTemporaryCreated, MomentTemporaryWritten}) {
@@ -283,7 +288,73 @@ TEST_F(Win32PlatformTest, FolderRenamedMeanwhileNeverLeadsTheWriteToATest) {
     }
     EXPECT_EQ(entries, 1) << moment;  // nothing left beside it
   }
-  SetWriterHookForTests(nullptr);
+}
+
+// The names in swapFolder that no one else could open while the writer's
+// new file was just made.
+std::vector<std::wstring> unshared;
+void NoteUnsharedFiles(WriterMoment moment) {
+  if (moment != MomentTemporaryCreated) return;
+  for (const fs::directory_entry& entry : fs::directory_iterator(swapFolder)) {
+    HANDLE other = CreateFileW(
+        entry.path().c_str(), GENERIC_READ,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (other != INVALID_HANDLE_VALUE) {
+      CloseHandle(other);
+    } else if (GetLastError() == ERROR_SHARING_VIOLATION) {
+      unshared.push_back(entry.path().filename().wstring());
+    }
+  }
+}
+
+TEST_F(Win32PlatformTest, NewFileIsTheWritersAloneUntilItIsWhole) {
+  std::wstring old = Make(L"result.txt", "old");
+  Start({old, (folder_ / L"new.txt").wstring()});
+  SetWriterHookForTests(NoteUnsharedFiles);
+  // A replacement is made beside the old file.
+  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  ASSERT_EQ(unshared.size(), 1u);
+  EXPECT_EQ(unshared[0].rfind(L".check-", 0), 0u);
+  // A name that holds nothing gets its file made there.
+  unshared.clear();
+  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
+  EXPECT_EQ(unshared, std::vector<std::wstring>{L"new.txt"});
+  EXPECT_EQ(ReadWhole(process_->Argument(1)), "ok\r\n");
+}
+
+void LinkAnswerAtTheFreeName(WriterMoment moment) {
+  if (moment != MomentNameFree) return;
+  CreateHardLinkW((swapFolder / L"result.txt").c_str(),
+                  (swapFolder / L"answer.txt").c_str(), nullptr);
+}
+
+TEST_F(Win32PlatformTest, TestFileLinkedInAtAFreeNameIsNeverWrittenThrough) {
+  std::wstring answer = Make(L"answer.txt", "120");
+  Start({answer, (folder_ / L"result.txt").wstring()});
+  SetWriterHookForTests(LinkAnswerAtTheFreeName);
+  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "120");
+}
+
+// No volume here fills up, nor a file's size is limited, on demand; a
+// verdict whose last bytes lie in memory no one may read fails the write
+// as surely, part way.
+TEST_F(Win32PlatformTest, FailedNewFileLeavesTheNameAsItWas) {
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  const size_t page = system.dwPageSize;
+  char* pages = static_cast<char*>(VirtualAlloc(
+      nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+  ASSERT_NE(pages, nullptr);
+  DWORD before = 0;
+  ASSERT_TRUE(VirtualProtect(pages + page, page, PAGE_NOACCESS, &before));
+  char* verdict = pages + page - 4;
+  std::memcpy(verdict, "ok\r\n", 4);
+  Start({(folder_ / L"result.txt").wstring()});
+  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), verdict, 8));
+  VirtualFree(pages, 0, MEM_RELEASE);
+  EXPECT_TRUE(fs::is_empty(folder_));
 }
 
 TEST_F(Win32PlatformTest, OwnPathEndsWithTheProgramsFileName) {
