@@ -3,12 +3,17 @@
    that the checker's cost can be measured against it. Its refusals carry only
    an exit status, never the checker's messages.
 
-   Usage: floor INPUT OUTPUT ANSWER */
+   Usage: floor INPUT OUTPUT ANSWER [FEEDBACK_DIR]
+   With FEEDBACK_DIR it ends as the Kattis protocol asks instead of on the
+   console: "ok" in judgemessage.txt and teammessage.txt there, each made as
+   plainly as a file can be (open, write, close), so that it shows the least
+   those two files cost. */
 #define _POSIX_C_SOURCE 200809L
 
 #include <fcntl.h>
 #include <stdbool.h>
 #include <stdint.h>
+#include <string.h>
 #include <unistd.h>
 
 #include "die_table.h"
@@ -192,8 +197,21 @@ static int direction_of(int step) {
   }
 }
 
+/* FOLDER/NAME holding "ok" and a line feed. */
+static void write_feedback(const char *folder, const char *name) {
+  static char file[4096];
+  size_t folder_length = strlen(folder), name_length = strlen(name);
+  if (folder_length + 1 + name_length >= sizeof file) refuse(STATUS_FAILURE);
+  memcpy(file, folder, folder_length);
+  file[folder_length] = '/';
+  memcpy(file + folder_length + 1, name, name_length + 1);
+  int fd = open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0 || write(fd, "ok\n", 3) != 3 || close(fd) != 0)
+    refuse(STATUS_FAILURE);
+}
+
 int main(int argc, char **argv) {
-  if (argc != 4) refuse(STATUS_FAILURE);
+  if (argc != 4 && argc != 5) refuse(STATUS_FAILURE);
   int input = open_checked(argv[1]);
   int output = open_checked(argv[2]);
   int answer = open_checked(argv[3]);
@@ -236,6 +254,11 @@ int main(int argc, char **argv) {
   if (real_length != claimed_length) refuse(STATUS_WRONG_ANSWER);
   if (real_length < jury_length) refuse(STATUS_FAILURE);
 
+  if (argc == 5) {
+    write_feedback(argv[4], "judgemessage.txt");
+    write_feedback(argv[4], "teammessage.txt");
+    return STATUS_ACCEPTED;
+  }
   static const char accepted[] = "ok  \r\n";
   if (write(STDOUT_FILENO, accepted, sizeof accepted - 1) < 0)
     refuse(STATUS_FAILURE);

@@ -112,5 +112,19 @@ for name in wrong_sum shorter_than_jury longer_than_jury diagonal \
   expect_refused "$name"
 done
 
+# With a feedback folder the verdict goes into the two files alone.
+mkdir "$work/feedback"
+status=0
+"$floor" "$work/three_letters.in" "$work/three_letters.out" \
+  "$work/three_letters.ans" "$work/feedback" >"$work/got" || status=$?
+printf 'ok\n' >"$work/feedback_ok"
+if [ "$status" -ne 0 ] || [ -s "$work/got" ] ||
+  ! cmp -s "$work/feedback_ok" "$work/feedback/judgemessage.txt" ||
+  ! cmp -s "$work/feedback_ok" "$work/feedback/teammessage.txt"; then
+  failure "feedback folder: status $status, or the files or the console differ"
+else
+  pass
+fi
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

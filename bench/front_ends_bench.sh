@@ -11,7 +11,11 @@
 # of about 1.03 on the small tests). The folder is on tmpfs when /dev/shm is
 # there, so that a disk's journal adds no noise.
 #
-# Usage: bench/front_ends_bench.sh WORK CHECKER FRONT_END_DIR TIME_RUNS
+# The floor, once as it is and once making the two feedback files plainly,
+# shows the least those files cost, which diepath-check-kattis pays on top
+# of a check.
+#
+# Usage: bench/front_ends_bench.sh WORK CHECKER FRONT_END_DIR TIME_RUNS FLOOR
 #   WORK holds run_bench.sh's tests (NAME.in, NAME.out, NAME.ans).
 # Environment: SMALL_ROUNDS (201), LARGE_ROUNDS (11), LARGE_CALLGRIND (1), as
 # for run_bench.sh.
@@ -21,6 +25,7 @@ work=$1
 checker=$2
 front_ends=$3
 time_runs=$4
+floor=$5
 small_rounds=${SMALL_ROUNDS:-201}
 large_rounds=${LARGE_ROUNDS:-11}
 large_callgrind=${LARGE_CALLGRIND:-1}
@@ -67,13 +72,19 @@ for in_file in "$work"/*.in; do
   echo "Timing the front-ends on $test ..." >&2
   # A run fed from a pipe slows the command after it in a round (by about
   # 5% on the small tests), so the two pipe runs are timed on their own.
+  # The floor's pair only where a file's cost shows at all.
+  set --
+  if [ "$long_tail" -eq 0 ]; then
+    set -- -- "$floor" "$in" "$out" "$ans" -- \
+      @fresh="$feedback" "$floor" "$in" "$out" "$ans" "$feedback"
+  fi
   "$time_runs" "$rounds" \
     "$checker" "$in" "$out" "$ans" -- \
     @fresh="$feedback" @stdin="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" -- \
     "$cms" "$in" "$ans" "$out" -- \
     "$ejudge" "$in" "$out" "$ans" -- \
     @fresh="$feedback" @stdin="$out" @status=42 "$kattis" "$in" "$ans" "$feedback" lang=en -- \
-    @env=EJUDGE_LOCALE=en_US.UTF-8 "$ejudge" "$in" "$out" "$ans" \
+    @env=EJUDGE_LOCALE=en_US.UTF-8 "$ejudge" "$in" "$out" "$ans" "$@" \
     >"$work/$test.front_end_times" 2>/dev/null
   "$time_runs" "$rounds" \
     @pipe="$out" "$checker" "$in" /dev/stdin "$ans" -- \
@@ -113,4 +124,10 @@ for in_file in "$work"/*.in; do
   row diepath-check-cms "$times" 3 1 "$ir_cms"
   row diepath-check-ejudge "$times" 4 1 "$ir_ejudge"
   row "  the same, EJUDGE_LOCALE=en" "$times" 6 1 "$ir_ejudge_en"
+  if [ "$long_tail" -eq 0 ]; then
+    files_cost=$(sed -n "s/^ratio 7 8 //p" "$times" | awk '{ printf "%.2f", 1 / $1 }')
+    printf '%-16s | %-30s %6.0f us %5s | against the floor itself\n' \
+      "$test" "floor + 2 plain feedback files" \
+      "$(sed -n "s/^cpu_us 8 //p" "$times")" "$files_cost"
+  fi
 done

@@ -228,7 +228,8 @@ cat "$goals"
 # The front-ends against diepath-check on the same tests, when they were built.
 front_ends=$built/front_ends
 if [ -x "$front_ends/diepath-check-kattis" ]; then
-  sh "$root/bench/front_ends_bench.sh" "$work" "$checker" "$front_ends" "$time_runs"
+  sh "$root/bench/front_ends_bench.sh" "$work" "$checker" "$front_ends" "$time_runs" \
+    "$floor"
 fi
 
 # The jury tools, per test, on the largest input: far corners and negative
