@@ -45,6 +45,10 @@ void ReadPath(TokenCursor& cursor, PathAnalysis* analysis) {
     // Counted before the token is read, as the check counts.
     if (analysis->cells.size() == static_cast<size_t>(kMaxPathCells)) {
       analysis->finding = FindingTooManyCells;
+      TextView past = cursor.TakeToken();
+      analysis->stoppedAtCell = IsCellToken(past);
+      if (analysis->stoppedAtCell)
+        analysis->stopCell = BoardCell{LetterIndex(past.data[0]), DigitIndex(past.data[1])};
       return;
     }
     TextView token = cursor.TakeToken();

@@ -56,6 +56,10 @@ struct PathAnalysis {
   std::vector<CellVisit> visits;  // the replay, up to the failing step
   int32_t failingStep = 0;        // from cell k to cell k + 1
   int64_t realLength = 0;
+  // The cell the check stopped at when the path was too long: the token at
+  // the limit, read as a cell for the picture, never judged.
+  bool stoppedAtCell = false;
+  BoardCell stopCell;
 };
 
 PathAnalysis AnalysePath(const CheckFiles& files);

@@ -203,14 +203,14 @@ std::string PathPicture(const ExplainedVerdict& explained) {
     legend.push_back({StartMark(-9, -31, ""), startName + ", " + CellName(start)});
     legend.push_back({EndMark(-31, -31, ""), endName + ", " + CellName(end)});
   }
-  if (explained.stoppedAtCell) {
+  if (explained.analysis.stoppedAtCell) {
     const std::string why =
         Say(language, "клетка ", "cell ") + std::to_string(kMaxPathCells + 1) + ", " +
-        CellName(explained.stopCell) +
+        CellName(explained.analysis.stopCell) +
         Say(language, ": на ней проверка остановилась, путь длиннее ",
             ": the check stopped here, the path is longer than ") +
         std::to_string(kMaxPathCells) + Say(language, " клеток", " cells");
-    board += StopMark(X(explained.stopCell), Y(explained.stopCell), why);
+    board += StopMark(X(explained.analysis.stopCell), Y(explained.analysis.stopCell), why);
     legend.push_back({StopMark(-20, -20, ""), why});
   }
 

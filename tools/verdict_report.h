@@ -17,11 +17,9 @@ struct ExplainedVerdict {
   std::string report;  // the checker's report line, in UTF-8
   std::vector<std::string> reasons;  // a line each, in UTF-8
   // The test's start and end, read for the picture whatever ended the
-  // check; and the cell the check stopped at when the path was too long.
+  // check.
   bool testRead = false;
   DieCase test;
-  bool stoppedAtCell = false;
-  BoardCell stopCell;
 };
 
 ExplainedVerdict ExplainVerdict(const CheckFiles& files,
