@@ -65,8 +65,8 @@ int Report(const Verdict& verdict) {
   VerdictClass verdictClass = ClassOf(verdict.code);
   FixedString text = verdict.Text(language);
   FixedString comment = verdict.comment.Text(language);
-  // One message at a time in one room, so that a report needs no more
-  // stack than a check.
+  // One message at a time in one room, so that a report keeps to a few
+  // pages of stack.
   Utf8Message message(Utf8Printable);
   PutJudgeMessage(verdict, text, comment, &message);
   // No feedback folder (a wrong command line): standard error is all there is.
