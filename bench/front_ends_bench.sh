@@ -101,8 +101,11 @@ for in_file in "$work"/*.in; do
     variable=EJUDGE_LOCALE=en_US.UTF-8
     ir_ejudge_en=$(instructions "$ejudge" "$in" "$out" "$ans")
     variable=
+    # Into an emptied folder, as the timed runs write.
     input=$out
+    find "$feedback" -mindepth 1 -delete
     ir_kattis=$(instructions "$kattis" "$in" "$ans" "$feedback")
+    find "$feedback" -mindepth 1 -delete
     ir_kattis_en=$(instructions "$kattis" "$in" "$ans" "$feedback" lang=en)
   fi
   # NAME, the timings' file, the front-end's command there, the command it
