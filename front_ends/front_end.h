@@ -47,8 +47,8 @@ bool StandardInputOpen();
 // The protocol's own channels; none of them changes the exit status.
 void WriteStandardOutput(TextView bytes);
 void WriteStandardError(TextView bytes);
-// Creates or truncates the file folder (an argument) followed by name;
-// false when any part of that failed.
+// Makes the file name (one name, no path) in folder (an argument) hold
+// bytes; false when any part of that failed.
 bool WriteNewFile(const char* folder, const char* name, TextView bytes);
 
 #endif  // FRONT_ENDS_FRONT_END_H_

@@ -416,9 +416,13 @@ TEST(KattisTest, FeedbackFileThatCannotTakeTheMessageIsAJudgeError) {
         {KATTIS_PROGRAM, "input", feedbackCase.answerName, "feedback"},
         request);
 
-    // Never accepted, and no file of the test changed.
+    // Never accepted, and no file of the test changed; the judge learns
+    // which file failed.
     EXPECT_EQ(run.exitStatus, 1) << feedbackCase.name;
     EXPECT_EQ(Snapshot(folder.path()), before) << feedbackCase.name;
+    EXPECT_NE(run.standardError.find("feedback/judgemessage.txt"),
+              std::string::npos)
+        << feedbackCase.name << ": " << run.standardError;
   }
 }
 

@@ -32,7 +32,9 @@ void ReadFlags() {
 // Standard error is all the judge has when a feedback file cannot be
 // written. Apart, so that its message takes no stack on the way there.
 [[gnu::noinline]] void ReportUnwritable(const char* name) {
-  FixedString path(TextView::OfCString(feedbackDirectory));
+  TextView folder = TextView::OfCString(feedbackDirectory);
+  FixedString path(folder);
+  if (folder.data[folder.length - 1] != '/') path.Append("/");
   path.Append(TextView::OfCString(name));
   Verdict verdict = FailureVerdict(Comment(messages::kCannotCreateResultFile, path));
   Utf8Message failure(Utf8Printable);
@@ -40,13 +42,7 @@ void ReadFlags() {
   WriteStandardError(failure.view());
 }
 
-// FEEDBACK_DIR/name, with or without a '/' at the directory's end;
-// separatedName is the name after its '/'.
-bool WriteFeedback(const char* separatedName, const Utf8Message& message) {
-  size_t directoryLength = std::strlen(feedbackDirectory);
-  const char* name = feedbackDirectory[directoryLength - 1] == '/'
-                         ? separatedName + 1
-                         : separatedName;
+bool WriteFeedback(const char* name, const Utf8Message& message) {
   if (WriteNewFile(feedbackDirectory, name, message.view())) return true;
   ReportUnwritable(name);
   return false;
@@ -71,14 +67,14 @@ int Report(const Verdict& verdict) {
   PutJudgeMessage(verdict, text, comment, &message);
   // No feedback folder (a wrong command line): standard error is all there is.
   bool written = feedbackDirectory != nullptr &&
-                 WriteFeedback("/judgemessage.txt", message);
+                 WriteFeedback("judgemessage.txt", message);
   if (written) {
     // A failure's comment names the jury's files or tells that the jury's
     // answer is wrong; the team sees only that the judge failed.
     message.Clear();
     message.AppendVerdictLine(
         text, verdictClass == ClassFailure ? TextView() : comment);
-    written = WriteFeedback("/teammessage.txt", message);
+    written = WriteFeedback("teammessage.txt", message);
     if (!written) {
       message.Clear();
       PutJudgeMessage(verdict, text, comment, &message);

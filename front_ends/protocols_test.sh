@@ -40,11 +40,12 @@ status() {
 
 # verdict NAME KIND OUTPUT ANSWER MESSAGE [INPUT_NAME OUTPUT_NAME ANSWER_NAME
 # FEEDBACK]: KIND is ok, wa, pe or fail; OUTPUT or ANSWER "-" leaves that
-# file missing. The jury's note, when the check gives one, is $note, which
-# each call empties.
+# file missing. FEEDBACK is passed as it stands: the default ends in '/', the
+# given ones do not, as judges differ. The jury's note, when the check gives
+# one, is $note, which each call empties.
 verdict() {
   name=$1 kind=$2 output=$3 answer=$4 message=$5
-  in=${6:-input} out=${7:-output} ans=${8:-answer} feedback=${9:-feedback}
+  in=${6:-input} out=${7:-output} ans=${8:-answer} feedback=${9:-feedback/}
   folder=$scratch/$name
   mkdir -p "$folder/$feedback"
   printf 'a1 c1\n10 20 30 40 50 60\n' >"$folder/$in"
@@ -69,7 +70,7 @@ verdict() {
   cd "$folder"
 
   got=0
-  "$launcher" "$kattis" "$in" "$ans" "$feedback/" --flag value \
+  "$launcher" "$kattis" "$in" "$ans" "$feedback" --flag value \
     <"$contestant" >stdout 2>stderr || got=$?
   case $kind in ok) want=42 ;; wa | pe) want=43 ;; *) want=1 ;; esac
   status "$name: diepath-check-kattis" "$got" "$want"

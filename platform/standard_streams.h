@@ -14,10 +14,9 @@ namespace platform {
 // place.
 FileHandle StandardInput();
 void WriteStandardError(const char* data, size_t length);
-// Creates or truncates the file named folder, an argument of the command
-// line as Process gave it, followed by name (with its separator when folder
-// needs one), and writes data; false when any part of that failed. Plain,
-// for a folder the judging system made for the messages.
+// Makes the file name (one name, no path) in folder, an argument of the
+// command line as Process gave it, hold data; false when any part of that
+// failed. For a folder the judging system made for the messages.
 bool WriteMessageFile(const char* folder, const char* name, const char* data,
                       size_t length);
 // The value of the environment variable, or null when it is not set; for a

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/posix/descriptors.h"
+#include "platform/posix/folder_writer.h"
 #include "platform/writer_hook.h"
 
 namespace platform {
@@ -71,10 +72,8 @@ int OpenFolder(int base, const char* name) {
 // Splits text at its last '/' into a folder (opened relative to base) and
 // the last name, copied into names.last. The folder descriptor, or -1.
 int OpenFolderOf(int base, const char* text, size_t length) {
-  const char* slash = nullptr;
-  for (size_t i = 0; i < length; ++i) {
-    if (text[i] == '/') slash = text + i;
-  }
+  // A judge's feedback folder lies deep: the last '/' found from the end.
+  const char* slash = static_cast<const char*>(memrchr(text, '/', length));
   size_t start = slash == nullptr ? 0 : static_cast<size_t>(slash - text) + 1;
   size_t lastLength = length - start;
   // A name ending in '/' names a folder, never a file to write.
@@ -361,6 +360,41 @@ WriteOutcome WriteOpened(int fd, const struct stat& status, int folder,
   return WriteInPlace(fd, status, data, length) ? WriteDone : WriteFailed;
 }
 
+// The file at name in the folder, which this closes; a link there is never
+// followed.
+WriteOutcome WriteInFolder(int folder, const char* name, const char* data,
+                           size_t length, const FileSet& refused,
+                           FileIdentity* written) {
+  Reach(MomentFolderOpened);
+  // Made there when nothing is: the look and the making are one step, so
+  // nothing planted at the name meanwhile is written through.
+  Reach(MomentNameFree);
+  int fd = OpenatRetrying(folder, name, kCreateFlags, 0600);
+  WriteOutcome outcome = WriteFailed;
+  if (fd >= 0) {
+    if (WriteNewFile(folder, name, fd, data, length, written))
+      outcome = WriteDone;
+  } else if (errno == EEXIST || errno == EACCES || errno == EPERM ||
+             errno == EROFS) {
+    // Something is there, or a folder that takes no new file may still
+    // hold one to rewrite. Not followed: a link put there since would lead
+    // elsewhere.
+    int made = errno;
+    fd = OpenatRetrying(folder, name, kWriteFlags | O_NOFOLLOW);
+    struct stat status;
+    if (fd < 0) {
+      if (errno == ENOENT) errno = made;
+    } else if (fstat(fd, &status) == 0) {
+      outcome = WriteOpened(fd, status, folder, name, refused, data, length,
+                            written);
+    } else {
+      CloseKeepingError(fd);
+    }
+  }
+  CloseKeepingError(folder);
+  return outcome;
+}
+
 }  // namespace
 
 void SetWriterHookForTests(WriterHook newHook) { hook = newHook; }
@@ -383,34 +417,15 @@ WriteOutcome WriteFileSafely(const char* path, const char* data,
 
   int folder = OpenFinalFolder(path, links);
   if (folder < 0) return WriteFailed;
-  Reach(MomentFolderOpened);
-  const char* name = names.last;
-  // Made there when nothing is: the look and the making are one step, so
-  // nothing planted at the name meanwhile is written through.
-  Reach(MomentNameFree);
-  int fd = OpenatRetrying(folder, name, kCreateFlags, 0600);
-  WriteOutcome outcome = WriteFailed;
-  if (fd >= 0) {
-    if (WriteNewFile(folder, name, fd, data, length, written))
-      outcome = WriteDone;
-  } else if (errno == EEXIST || errno == EACCES || errno == EPERM ||
-             errno == EROFS) {
-    // Something is there, or a folder that takes no new file may still
-    // hold one to rewrite. Not followed: a link put there since would lead
-    // elsewhere.
-    int made = errno;
-    fd = OpenatRetrying(folder, name, kWriteFlags | O_NOFOLLOW);
-    if (fd < 0) {
-      if (errno == ENOENT) errno = made;
-    } else if (fstat(fd, &status) == 0) {
-      outcome = WriteOpened(fd, status, folder, name, refused, data, length,
-                            written);
-    } else {
-      CloseKeepingError(fd);
-    }
-  }
-  CloseKeepingError(folder);
-  return outcome;
+  return WriteInFolder(folder, names.last, data, length, refused, written);
+}
+
+WriteOutcome WriteFileInFolder(const char* folder, const char* name,
+                               const char* data, size_t length,
+                               const FileSet& refused) {
+  int fd = OpenFolder(AT_FDCWD, folder);
+  if (fd < 0) return WriteFailed;
+  return WriteInFolder(fd, name, data, length, refused, nullptr);
 }
 
 bool IdentifyFile(const char* path, FileIdentity* identity) {

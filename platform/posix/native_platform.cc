@@ -14,6 +14,7 @@
 #include "platform/file_writer.h"
 #include "platform/platform.h"
 #include "platform/posix/descriptors.h"
+#include "platform/posix/folder_writer.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal_colours.h"
 
@@ -175,15 +176,9 @@ void WriteStandardError(const char* data, size_t length) {
 
 bool WriteMessageFile(const char* folder, const char* name, const char* data,
                       size_t length) {
-  static char path[PATH_MAX];  // off the stack, as the writer's names are
-  size_t folderLength = std::strlen(folder);
-  size_t nameLength = std::strlen(name);
-  if (folderLength + nameLength >= sizeof path) return false;
-  std::memcpy(path, folder, folderLength);
-  std::memcpy(path + folderLength, name, nameLength + 1);
   // Nothing of it goes outside the folder the judge made for it.
-  return WriteFileSafely(path, data, length, files.TestFiles(), nullptr,
-                         LinksRefused) == WriteDone;
+  return WriteFileInFolder(folder, name, data, length, files.TestFiles()) ==
+         WriteDone;
 }
 
 }  // namespace platform

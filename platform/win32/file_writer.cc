@@ -309,11 +309,15 @@ bool Win32Files::WriteMessageFile(const char* folder, const char* name,
   const wchar_t* wideFolder = WideName(folder);
   size_t folderLength = std::wcslen(wideFolder);
   size_t nameLength = std::strlen(name);
-  if (folderLength + nameLength >= kNameRoom) return false;
+  bool separated = folderLength > 0 && (wideFolder[folderLength - 1] == L'\\' ||
+                                        wideFolder[folderLength - 1] == L'/');
+  size_t start = folderLength + (separated ? 0 : 1);
+  if (start + nameLength >= kNameRoom) return false;
   std::wmemcpy(messageName_, wideFolder, folderLength);
+  messageName_[folderLength] = L'\\';
   for (size_t i = 0; i < nameLength; ++i)
-    messageName_[folderLength + i] = WideFromCp866(name[i]);
-  messageName_[folderLength + nameLength] = L'\0';
+    messageName_[start + i] = WideFromCp866(name[i]);
+  messageName_[start + nameLength] = L'\0';
   // Nothing of it goes outside the folder the judge made for it.
   return WriteWide(messageName_, data, length, testFiles_, nullptr,
                    LinksRefused) == WriteDone;

@@ -1,0 +1,19 @@
+#ifndef PLATFORM_POSIX_FOLDER_WRITER_H_
+#define PLATFORM_POSIX_FOLDER_WRITER_H_
+
+#include <cstddef>
+
+#include "platform/file_writer.h"
+
+namespace platform {
+
+// WriteFileSafely for a file the program names itself in a folder it was
+// given: name is one name, no path, and a link there makes the write fail.
+// Nothing is joined to be split again.
+WriteOutcome WriteFileInFolder(const char* folder, const char* name,
+                               const char* data, size_t length,
+                               const FileSet& refused);
+
+}  // namespace platform
+
+#endif  // PLATFORM_POSIX_FOLDER_WRITER_H_
