@@ -34,6 +34,11 @@ Utf8Message& Utf8Message::Append(TextView ascii) {
 Utf8Message& Utf8Message::AppendCp866(TextView text) {
   for (size_t i = 0; i < text.length; ++i) {
     char byte = text.data[i];
+    // Printable ASCII, the most of any text, is itself under every rule.
+    if (byte >= 0x20 && byte < 0x7F) {
+      Put(&byte, 1);
+      continue;
+    }
     if (Refused(static_cast<uint32_t>(platform::WideFromCp866(byte)), rule_))
       byte = '?';
     char encoded[3];
