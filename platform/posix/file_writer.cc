@@ -176,7 +176,7 @@ mode_t UmaskMode() {
 // folder's default ACL, which the umask does not touch. With such an ACL
 // it is read off an empty file made there for a moment, so that the bytes
 // never sit in a file others may open.
-mode_t NewFileMode(int folder) {
+mode_t FindNewFileMode(int folder) {
   if (fgetxattr(folder, "system.posix_acl_default", nullptr, 0) < 0 &&
       (errno == ENODATA || errno == ENOTSUP)) {
     return UmaskMode();
@@ -190,6 +190,25 @@ mode_t NewFileMode(int folder) {
     if (found) return status.st_mode & 0777;
   }
   return UmaskMode();
+}
+
+// A judge's folder takes several messages (WriteFileInFolder): it is
+// opened once for them all, and a new file's mode there found once.
+struct HeldFolder {
+  int fd = -1;
+  bool modeFound = false;
+  mode_t newFileMode = 0;
+  char path[PATH_MAX];  // the name it was opened by
+};
+HeldFolder held;
+
+mode_t NewFileMode(int folder) {
+  if (folder != held.fd) return FindNewFileMode(folder);
+  if (!held.modeFound) {
+    held.newFileMode = FindNewFileMode(folder);
+    held.modeFound = true;
+  }
+  return held.newFileMode;
 }
 
 // The new bytes from the start, then the file cut to their length, so a
@@ -360,8 +379,7 @@ WriteOutcome WriteOpened(int fd, const struct stat& status, int folder,
   return WriteInPlace(fd, status, data, length) ? WriteDone : WriteFailed;
 }
 
-// The file at name in the folder, which this closes; a link there is never
-// followed.
+// The file at name in the folder; a link there is never followed.
 WriteOutcome WriteInFolder(int folder, const char* name, const char* data,
                            size_t length, const FileSet& refused,
                            FileIdentity* written) {
@@ -391,7 +409,6 @@ WriteOutcome WriteInFolder(int folder, const char* name, const char* data,
       CloseKeepingError(fd);
     }
   }
-  CloseKeepingError(folder);
   return outcome;
 }
 
@@ -417,15 +434,31 @@ WriteOutcome WriteFileSafely(const char* path, const char* data,
 
   int folder = OpenFinalFolder(path, links);
   if (folder < 0) return WriteFailed;
-  return WriteInFolder(folder, names.last, data, length, refused, written);
+  WriteOutcome outcome =
+      WriteInFolder(folder, names.last, data, length, refused, written);
+  CloseKeepingError(folder);
+  return outcome;
 }
 
 WriteOutcome WriteFileInFolder(const char* folder, const char* name,
                                const char* data, size_t length,
                                const FileSet& refused) {
-  int fd = OpenFolder(AT_FDCWD, folder);
-  if (fd < 0) return WriteFailed;
-  return WriteInFolder(fd, name, data, length, refused, nullptr);
+  if (held.fd < 0 || std::strcmp(held.path, folder) != 0) {
+    if (held.fd >= 0) close(held.fd);
+    held.fd = -1;
+    held.modeFound = false;
+    size_t folderLength = std::strlen(folder);
+    // Longer than any name open takes: its own error.
+    if (folderLength >= sizeof held.path) {
+      errno = ENAMETOOLONG;
+      return WriteFailed;
+    }
+    int fd = OpenFolder(AT_FDCWD, folder);
+    if (fd < 0) return WriteFailed;
+    std::memcpy(held.path, folder, folderLength + 1);
+    held.fd = fd;
+  }
+  return WriteInFolder(held.fd, name, data, length, refused, nullptr);
 }
 
 bool IdentifyFile(const char* path, FileIdentity* identity) {

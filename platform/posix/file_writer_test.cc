@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/file_identities.h"
+#include "platform/posix/folder_writer.h"
 #include "platform/writer_hook.h"
 #include "test_support/scratch_directory.h"
 
@@ -367,6 +368,41 @@ TEST_F(PosixFileWriterTest, FolderWithADefaultAclGetsFilesAsItMakesThem) {
   EXPECT_EQ(AccessAcl(Path("shared/old")), "");
   EXPECT_EQ(Bytes("shared/new"), kVerdict);
   EXPECT_EQ(Bytes("shared/old"), kVerdict);
+}
+
+// The folder a name was written by is kept for the next file: each file
+// still goes to the folder named, with that folder's mode for new files.
+TEST_F(PosixFileWriterTest, FilesByFolderAndNameGoToTheFolderNamed) {
+  ASSERT_EQ(mkdir(Path("plain").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(Path("shared").c_str(), 0755), 0);
+  const std::string acl = DefaultAcl();
+  bool acls = setxattr(Path("shared").c_str(), "system.posix_acl_default",
+                       acl.data(), acl.size(), 0) == 0;
+  mode_t mask = umask(022);
+  int fd = open(Path("shared/made").c_str(), O_WRONLY | O_CREAT, 0666);
+  close(fd);
+  const std::string plain = Path("plain"), shared = Path("shared");
+  auto write = [&](const std::string& folder, const char* name) {
+    return WriteFileInFolder(folder.c_str(), name, kVerdict,
+                             sizeof kVerdict - 1, testFiles_);
+  };
+  EXPECT_EQ(write(plain, "first"), WriteDone);
+  EXPECT_EQ(write(shared, "first"), WriteDone);
+  EXPECT_EQ(write(plain, "second"), WriteDone);
+  umask(mask);
+  for (const char* name : {"plain/first", "shared/first", "plain/second"})
+    EXPECT_EQ(Bytes(name), kVerdict) << name;
+  struct stat made, status;
+  ASSERT_EQ(stat(Path("shared/made").c_str(), &made), 0);
+  ASSERT_EQ(stat(Path("shared/first").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, made.st_mode & 07777);
+  if (acls) {
+    EXPECT_NE(made.st_mode & 07777, 0644u);
+  }
+  for (const char* name : {"plain/first", "plain/second"}) {
+    ASSERT_EQ(stat(Path(name).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u) << name;
+  }
 }
 
 TEST_F(PosixFileWriterTest, NewFileOnAFileSystemOfItsOwnIsMadeInItsFolder) {

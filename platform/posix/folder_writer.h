@@ -9,7 +9,8 @@ namespace platform {
 
 // WriteFileSafely for a file the program names itself in a folder it was
 // given: name is one name, no path, and a link there makes the write fail.
-// Nothing is joined to be split again.
+// Nothing is joined to be split again. The folder stays open for the next
+// file at the same folder name, which goes where the first went.
 WriteOutcome WriteFileInFolder(const char* folder, const char* name,
                                const char* data, size_t length,
                                const FileSet& refused);
