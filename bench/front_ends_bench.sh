@@ -2,9 +2,10 @@
 # The front-ends against diepath-check on the same tests: CPU time (medians
 # of runs in turn with it) and instructions under callgrind, as ratios to
 # it. diepath-check-kattis reads the contestant's output from standard
-# input, once from the file and once from a pipe that another process fills;
-# on the pipe it is set against diepath-check reading the same pipe as
-# /dev/stdin, since a pipe costs more than a file to either. A judge gives
+# input, once from the file and once from a pipe (filled before the run when
+# the output fits in it, else by another process as the run reads); on the
+# pipe it is set against diepath-check reading the same pipe as /dev/stdin,
+# since a pipe is read otherwise than a file. A judge gives
 # it a new feedback folder each run, so each run here finds its folder
 # emptied: truncating the last run's files would free their pages inside
 # the timed run, a cost no judge makes it pay (1.10 of diepath-check instead
@@ -70,8 +71,9 @@ for in_file in "$work"/*.in; do
   rounds=$small_rounds long_tail=0
   case $test in *_padded | *_mixed) rounds=$large_rounds long_tail=1 ;; esac
   echo "Timing the front-ends on $test ..." >&2
-  # A run fed from a pipe slows the command after it in a round (by about
-  # 5% on the small tests), so the two pipe runs are timed on their own.
+  # A run fed from a pipe as it reads slowed the command after it in a
+  # round (by about 5% on the small tests), so the two pipe runs are timed
+  # on their own.
   # The floor's pair only where a file's cost shows at all.
   set --
   if [ "$long_tail" -eq 0 ]; then

@@ -18,7 +18,7 @@
      cpu_us N MICROSECONDS
      rss_kib N KIBIBYTES
      ratio N M CPU_OF_N_OVER_CPU_OF_M */
-#define _DEFAULT_SOURCE
+#define _GNU_SOURCE
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,6 +26,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,9 +52,27 @@ static _Noreturn void fail(const char *message, const char *detail) {
   exit(EXIT_FAILURE);
 }
 
-/* A child that copies the file into the pipe and ends. */
+/* A child that copies the file into the pipe and ends; -1 when the file
+   fits in the pipe, which then holds it whole before the run. A feeder
+   racing the command made a small test's pipe runs 1.01 to 1.10 of each
+   other's time by when the command found the pipe empty. */
 static pid_t start_feeder(const char *path, int pipe_ends[2]) {
   if (pipe(pipe_ends) != 0) fail("cannot make a pipe", NULL);
+  struct stat status;
+  int capacity = fcntl(pipe_ends[1], F_GETPIPE_SZ);
+  if (stat(path, &status) != 0) fail("cannot look at", path);
+  if (capacity > 0 && status.st_size <= capacity) {
+    static char whole[1 << 16];
+    int file = open(path, O_RDONLY);
+    if (file < 0) fail("cannot open", path);
+    ssize_t got = status.st_size > (off_t)sizeof whole
+                      ? -1
+                      : read(file, whole, (size_t)status.st_size);
+    close(file);
+    if (got == status.st_size && write(pipe_ends[1], whole, (size_t)got) == got)
+      return -1;
+    fail("cannot fill the pipe from", path);
+  }
   pid_t feeder = fork();
   if (feeder < 0) fail("cannot fork", NULL);
   if (feeder == 0) {
