@@ -64,7 +64,7 @@ int32_t StepFrom(int32_t orientation, int32_t k) {
   return steps.next[orientation][letter][digit];
 }
 
-PathCell PathCellAt(int32_t k) { return {pathLetter[k], pathDigit[k]}; }
+BoardCell PathCellAt(int32_t k) { return {pathLetter[k], pathDigit[k]}; }
 
 // The wrong verdicts with what the jury reads of them; kept off the
 // accepted path, which pays nothing for the notes.
@@ -73,14 +73,13 @@ PathCell PathCellAt(int32_t k) { return {pathLetter[k], pathDigit[k]}; }
        IllegalStepNote(k, PathCellAt(k), PathCellAt(k + 1)));
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void QuitWrongEnds(PathCell start,
-                                                           PathCell end,
+[[noreturn, gnu::cold, gnu::noinline]] void QuitWrongEnds(BoardCell start,
+                                                           BoardCell end,
                                                            int32_t cellCount) {
-  PathCell first = PathCellAt(1);
-  bool startWrong = first.letter != start.letter || first.digit != start.digit;
+  BoardCell first = PathCellAt(1);
   Quit(ResultWrongAnswer, Comment(messages::kWrongEnds),
-       startWrong ? WrongStartNote(first, start)
-                  : WrongEndNote(PathCellAt(cellCount), end));
+       first == start ? WrongEndNote(PathCellAt(cellCount), end)
+                      : WrongStartNote(first, start));
 }
 
 }  // namespace

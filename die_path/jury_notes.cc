@@ -6,13 +6,13 @@
 
 namespace {
 
-TextView NameOf(PathCell cell, char (&name)[2]) {
-  name[0] = static_cast<char>('a' - 1 + cell.letter);
-  name[1] = static_cast<char>('0' + cell.digit);
+TextView NameOf(BoardCell cell, char (&name)[2]) {
+  name[0] = LetterOf(cell.letter);
+  name[1] = DigitOf(cell.digit);
   return TextView(name, 2);
 }
 
-JuryNote EndNote(const Message& message, PathCell path, PathCell wanted) {
+JuryNote EndNote(const Message& message, BoardCell path, BoardCell wanted) {
   char pathName[2];
   char wantedName[2];
   return JuryNote(message)
@@ -22,7 +22,7 @@ JuryNote EndNote(const Message& message, PathCell path, PathCell wanted) {
 
 }  // namespace
 
-JuryNote IllegalStepNote(int32_t step, PathCell from, PathCell to) {
+JuryNote IllegalStepNote(int32_t step, BoardCell from, BoardCell to) {
   int32_t letters = std::abs(to.letter - from.letter);
   int32_t digits = std::abs(to.digit - from.digit);
   const Message& why = letters == 0 && digits == 0 ? messages::kNoteSameCell
@@ -37,11 +37,11 @@ JuryNote IllegalStepNote(int32_t step, PathCell from, PathCell to) {
       .With("to", NameOf(to, toName));
 }
 
-JuryNote WrongStartNote(PathCell path, PathCell wanted) {
+JuryNote WrongStartNote(BoardCell path, BoardCell wanted) {
   return EndNote(messages::kNoteWrongStart, path, wanted);
 }
 
-JuryNote WrongEndNote(PathCell path, PathCell wanted) {
+JuryNote WrongEndNote(BoardCell path, BoardCell wanted) {
   return EndNote(messages::kNoteWrongEnd, path, wanted);
 }
 

@@ -1,7 +1,7 @@
 #include "tools/case_files.h"
 
 std::string CellName(BoardCell cell) {
-  return {static_cast<char>('a' + cell.letter - 1), static_cast<char>('0' + cell.digit)};
+  return {LetterOf(cell.letter), DigitOf(cell.digit)};
 }
 
 std::string FormatCaseInput(const DieCase& test) {

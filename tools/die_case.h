@@ -6,15 +6,6 @@
 
 #include "die_path/cells.h"
 
-// A cell by its indices as the checker forms them: letter a..z is 1..26,
-// digit 1..9 is 1..9.
-struct BoardCell {
-  int32_t letter = 1;
-  int32_t digit = 1;
-
-  bool operator==(const BoardCell& other) const = default;
-};
-
 // The checker accepts every cell a1..z9 on a path, so the whole board is
 // the one every answer is computed on.
 constexpr bool OnBoard(BoardCell cell) { return IsCell(cell.letter, cell.digit); }

@@ -160,8 +160,6 @@ std::string NoteLine(const JuryNote& note, Language language) {
   return line;
 }
 
-PathCell PathCellOf(BoardCell cell) { return {cell.letter, cell.digit}; }
-
 }  // namespace
 
 PathAnalysis AnalysePath(const CheckFiles& files) {
@@ -330,20 +328,18 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
     case FindingWrongEnds: {
       std::vector<std::string> lines;
       if (!(analysis.cells.front() == analysis.test.start))
-        lines.push_back(NoteLine(
-            WrongStartNote(PathCellOf(analysis.cells.front()), PathCellOf(analysis.test.start)),
-            language));
+        lines.push_back(
+            NoteLine(WrongStartNote(analysis.cells.front(), analysis.test.start), language));
       if (!(analysis.cells.back() == analysis.test.end))
-        lines.push_back(NoteLine(
-            WrongEndNote(PathCellOf(analysis.cells.back()), PathCellOf(analysis.test.end)),
-            language));
+        lines.push_back(
+            NoteLine(WrongEndNote(analysis.cells.back(), analysis.test.end), language));
       return lines;
     }
     case FindingIllegalStep: {
       const size_t k = static_cast<size_t>(analysis.failingStep);
-      return {NoteLine(IllegalStepNote(analysis.failingStep, PathCellOf(analysis.cells[k - 1]),
-                                       PathCellOf(analysis.cells[k])),
-                       language)};
+      return {NoteLine(
+          IllegalStepNote(analysis.failingStep, analysis.cells[k - 1], analysis.cells[k]),
+          language)};
     }
     case FindingWrongSum:
       return {NoteLine(WrongSumNote(analysis.realLength, analysis.claimed, analysis.jury),
