@@ -136,23 +136,21 @@ class KeptVerdict final : public VerdictReporter {
   Verdict* kept_;
 };
 
-void AppendUtf8(std::string& out, const FixedString& text) {
-  for (size_t i = 0; i < text.length(); ++i) {
-    char encoded[3];
-    out.append(encoded, platform::Utf8FromCp866(text[i], encoded));
-  }
-}
-
 }  // namespace
 
-std::string CheckerVerdict::Line(Language language) const {
-  std::string line;
-  AppendUtf8(line, verdict.Text(language));
-  FixedString comment = verdict.comment.Text(language);
-  if (!comment.empty()) {
-    line += ' ';
-    AppendUtf8(line, comment);
+std::string Utf8Text(const FixedString& text) {
+  std::string utf8;
+  for (size_t i = 0; i < text.length(); ++i) {
+    char encoded[3];
+    utf8.append(encoded, platform::Utf8FromCp866(text[i], encoded));
   }
+  return utf8;
+}
+
+std::string CheckerVerdict::Line(Language language) const {
+  std::string line = Utf8Text(verdict.Text(language));
+  FixedString comment = verdict.comment.Text(language);
+  if (!comment.empty()) line += ' ' + Utf8Text(comment);
   return line;
 }
 

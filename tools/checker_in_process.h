@@ -29,6 +29,9 @@ struct CheckFiles {
 // be read (no such file, a folder).
 std::FILE* OpenOutputFile(const std::string& name);
 
+// A text of the checker's own, in code page 866, in UTF-8.
+std::string Utf8Text(const FixedString& text);
+
 struct CheckerVerdict {
   int exitStatus = -1;  // as the checker ends without a result file
   Verdict verdict;

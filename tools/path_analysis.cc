@@ -151,13 +151,7 @@ std::string LengthFault(const PathAnalysis& analysis, const std::string& what,
 
 // A note of the check's own, in UTF-8.
 std::string NoteLine(const JuryNote& note, Language language) {
-  const FixedString text = note.Text(language);
-  std::string line;
-  for (size_t i = 0; i < text.length(); ++i) {
-    char encoded[3];
-    line.append(encoded, platform::Utf8FromCp866(text[i], encoded));
-  }
-  return line;
+  return Utf8Text(note.Text(language));
 }
 
 }  // namespace
