@@ -1,6 +1,18 @@
 #include "platform/file_writer.h"
 
+#include "platform/writer_hook.h"
+
 namespace platform {
+
+namespace {
+WriterHook hook = nullptr;
+}  // namespace
+
+void SetWriterHookForTests(WriterHook newHook) { hook = newHook; }
+
+void ReachWriterMoment(WriterMoment moment) {
+  if (hook != nullptr) hook(moment);
+}
 
 WriteWay ChooseWay(const TargetFacts& facts) {
   if (facts.refused) return WayRefuse;

@@ -17,6 +17,9 @@ using WriterHook = void (*)(WriterMoment moment);
 // Null (the default) runs nothing.
 void SetWriterHookForTests(WriterHook hook);
 
+// What each system's writer calls at each moment.
+void ReachWriterMoment(WriterMoment moment);
+
 }  // namespace platform
 
 #endif  // PLATFORM_WRITER_HOOK_H_

@@ -24,12 +24,6 @@ constexpr int kWriteFlags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 constexpr int kCreateFlags =
     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
 
-WriterHook hook = nullptr;
-
-void Reach(WriterMoment moment) {
-  if (hook != nullptr) hook(moment);
-}
-
 // Off the stack: a check runs in a few KiB of it. The small names first,
 // so that a write with no link to follow touches few pages.
 struct Names {
@@ -271,7 +265,7 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat& old,
                ? ReplaceCannot
                : ReplaceFailed;
   }
-  Reach(MomentTemporaryCreated);
+  ReachWriterMoment(MomentTemporaryCreated);
   // The folder's default ACL gave it entries the old file lacks.
   if (HasOwnAttributes(fd)) {
     close(fd);
@@ -292,7 +286,7 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat& old,
     unlinkat(folder, names.temporary, 0);
     return closed ? ReplaceCannot : ReplaceFailed;
   }
-  Reach(MomentTemporaryWritten);
+  ReachWriterMoment(MomentTemporaryWritten);
   if (renameat(folder, names.temporary, folder, name) != 0) {
     SavedError saved;
     unlinkat(folder, names.temporary, 0);
@@ -309,11 +303,11 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat& old,
 // one is taken away again, so the name holds nothing, as before.
 bool WriteNewFile(int folder, const char* name, int fd, const char* data,
                   size_t length, FileIdentity* written) {
-  Reach(MomentTemporaryCreated);
+  ReachWriterMoment(MomentTemporaryCreated);
   struct stat status;
   bool whole = WriteAll(fd, data, length) &&
                (written == nullptr || fstat(fd, &status) == 0);
-  if (whole) Reach(MomentTemporaryWritten);
+  if (whole) ReachWriterMoment(MomentTemporaryWritten);
   bool done = whole && fchmod(fd, NewFileMode(folder)) == 0;
   if (done) {
     done = close(fd) == 0;
@@ -383,10 +377,10 @@ WriteOutcome WriteOpened(int fd, const struct stat& status, int folder,
 WriteOutcome WriteInFolder(int folder, const char* name, const char* data,
                            size_t length, const FileSet& refused,
                            FileIdentity* written) {
-  Reach(MomentFolderOpened);
+  ReachWriterMoment(MomentFolderOpened);
   // Made there when nothing is: the look and the making are one step, so
   // nothing planted at the name meanwhile is written through.
-  Reach(MomentNameFree);
+  ReachWriterMoment(MomentNameFree);
   int fd = OpenatRetrying(folder, name, kCreateFlags, 0600);
   WriteOutcome outcome = WriteFailed;
   if (fd >= 0) {
@@ -413,8 +407,6 @@ WriteOutcome WriteInFolder(int folder, const char* name, const char* data,
 }
 
 }  // namespace
-
-void SetWriterHookForTests(WriterHook newHook) { hook = newHook; }
 
 WriteOutcome WriteFileSafely(const char* path, const char* data,
                              size_t length, const FileSet& refused,

@@ -14,12 +14,6 @@
 namespace platform {
 namespace {
 
-WriterHook hook = nullptr;
-
-void Reach(WriterMoment moment) {
-  if (hook != nullptr) hook(moment);
-}
-
 constexpr DWORD kShareAll =
     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -133,7 +127,7 @@ bool WriteInPlace(const wchar_t* name, TargetKind kind,
 // identity, when it can be told, into *written.
 bool Fill(HANDLE file, const char* data, size_t length,
           FileIdentity* written) {
-  Reach(MomentTemporaryCreated);
+  ReachWriterMoment(MomentTemporaryCreated);
   bool whole = WriteAll(file, data, length);
   BY_HANDLE_FILE_INFORMATION information;
   if (whole && written != nullptr &&
@@ -141,13 +135,11 @@ bool Fill(HANDLE file, const char* data, size_t length,
     *written = {information.dwVolumeSerialNumber, FileIndex(information)};
   }
   bool closed = CloseHandle(file) != 0;
-  if (whole && closed) Reach(MomentTemporaryWritten);
+  if (whole && closed) ReachWriterMoment(MomentTemporaryWritten);
   return whole && closed;
 }
 
 }  // namespace
-
-void SetWriterHookForTests(WriterHook newHook) { hook = newHook; }
 
 bool Win32Files::Identify(const wchar_t* name, FileIdentity* identity) {
   HANDLE probe = OpenToLookAt(name);
@@ -230,13 +222,13 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
     // the name is looked at again there.
     if (!folder.Hold(target, final_, held_, kNameRoom, &target))
       return WriteFailed;
-    Reach(MomentFolderOpened);
+    ReachWriterMoment(MomentFolderOpened);
     probe = OpenToLookAt(target);
     if (probe == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_NOT_FOUND)
       return WriteFailed;
   }
   if (probe == INVALID_HANDLE_VALUE) {
-    Reach(MomentNameFree);
+    ReachWriterMoment(MomentNameFree);
   } else {
     facts.kind = TargetOther;
     BY_HANDLE_FILE_INFORMATION information;
