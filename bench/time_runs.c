@@ -58,20 +58,19 @@ static _Noreturn void fail(const char *message, const char *detail) {
    other's time by when the command found the pipe empty. */
 static pid_t start_feeder(const char *path, int pipe_ends[2]) {
   if (pipe(pipe_ends) != 0) fail("cannot make a pipe", NULL);
+  static char whole[1 << 16];
   struct stat status;
   int capacity = fcntl(pipe_ends[1], F_GETPIPE_SZ);
   if (stat(path, &status) != 0) fail("cannot look at", path);
-  if (capacity > 0 && status.st_size <= capacity) {
-    static char whole[1 << 16];
+  if (capacity > 0 && status.st_size <= capacity &&
+      status.st_size <= (off_t)sizeof whole) {
     int file = open(path, O_RDONLY);
     if (file < 0) fail("cannot open", path);
-    ssize_t got = status.st_size > (off_t)sizeof whole
-                      ? -1
-                      : read(file, whole, (size_t)status.st_size);
+    ssize_t got = read(file, whole, (size_t)status.st_size);
     close(file);
-    if (got == status.st_size && write(pipe_ends[1], whole, (size_t)got) == got)
-      return -1;
-    fail("cannot fill the pipe from", path);
+    if (got != status.st_size || write(pipe_ends[1], whole, (size_t)got) != got)
+      fail("cannot fill the pipe from", path);
+    return -1;
   }
   pid_t feeder = fork();
   if (feeder < 0) fail("cannot fork", NULL);
