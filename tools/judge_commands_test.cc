@@ -275,8 +275,48 @@ TEST_F(JudgeCommandsTest, AnAnswerWithoutEndIsTheJurysFault) {
   std::filesystem::create_symlink("/dev/zero", tests + "/01.ans");
   const ChildOutcome run =
       InRussian({JUDGE_PROGRAM, "run", "--tests", tests, "--", kJudged + "/diepath"});
-  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.exitStatus, 3);
   EXPECT_EQ(Verdicts(run.standardOutput)["01"], "FAIL") << run.standardOutput;
+  EXPECT_TRUE(Contains(run.standardOutput, "01.ans: файл длиннее 1048576 байт"))
+      << run.standardOutput;
+}
+
+// A test the validator or the solver rejects is never run: the table blames
+// the jury, and so does the exit status. A hand-made test beside the
+// numbered ones is judged in name order; an input without its answer only
+// named.
+TEST_F(JudgeCommandsTest, EveryTestIsCheckedBeforeTheSolutionIsJudgedOnIt) {
+  const std::string tests = scratch_.File("checked");
+  std::filesystem::create_directories(tests);
+  const std::pair<const char*, const char*> files[] = {
+      {"01.in", "a1  c1\n10 20 30 40 50 60\n"}, {"01.ans", "120\n"},
+      {"02.in", "a1 c1\n+10 20 30 40 50 60\n"}, {"02.ans", "120\n"},
+      {"03.in", "a1 c1\n10 20 30 40 50 60\n"},  {"03.ans", "110\n"},
+      {"hand1.in", "a1 c1\n10 20 30 40 50 60\n"}, {"hand1.ans", "120\na1 b1 c1\n"},
+      {"lone.in", "a1 c1\n10 20 30 40 50 60\n"},
+  };
+  for (const auto& [name, contents] : files)
+    ASSERT_TRUE(WriteWholeFile((tests + "/" + name).c_str(), contents));
+  const std::string ranFile = scratch_.File("ran");
+  // Each run leaves a mark, so a test the solution should never see shows.
+  const ChildOutcome run = InRussian(
+      {JUDGE_PROGRAM, "run", "--tests", tests, "--", "/bin/sh", "-c",
+       "echo x >> \"$0\"; exec \"$1\"", ranFile, kJudged + "/diepath"});
+  EXPECT_EQ(run.exitStatus, 3) << run.standardOutput;
+  const std::map<std::string, std::string> verdicts = Verdicts(run.standardOutput);
+  const std::map<std::string, std::string> expected = {
+      {"01", "FAIL"}, {"02", "FAIL"}, {"03", "FAIL"}, {"hand1", "ok"}};
+  EXPECT_EQ(verdicts, expected) << run.standardOutput;
+  for (const char* reason :
+       {"\n01     FAIL          0         0            0  тест жюри неверен, решение не "
+        "запущено: вход 1:4: ожидалось: буква a–z конечной клетки, а стоит пробел\n",
+        "вход 2:1: ожидалось: число грани 1, цифра или «-», а стоит «+»\n",
+        "ответ 110, а наименьшая длина 120\n",
+        "итого 4 тестов: ok 1, FAIL 3; FAIL — вина жюри, не решения: исправьте эти тесты\n"})
+    EXPECT_TRUE(Contains(run.standardOutput, reason)) << reason << "\n" << run.standardOutput;
+  EXPECT_EQ(run.standardError,
+            "diepath-judge run: " + tests + "/lone.in: рядом нет ответа .ans, не судится\n");
+  EXPECT_EQ(Contents(ranFile), "x\n");
 }
 
 TEST_F(JudgeCommandsTest, SpeaksEnglishOutsideARussianLocale) {
@@ -316,7 +356,7 @@ TEST_F(JudgeCommandsTest, ACommandLineWithoutASolutionIsRefused) {
       {{JUDGE_PROGRAM, "stress", "--min-face", "3", "--max-face", "2", "--", "true"},
        "--min-face 3 больше --max-face 2"},
       {{JUDGE_PROGRAM, "run", "--tests", scratch_.path(), "--", "true"},
-       "в каталоге нет ни одного теста NN.in"},
+       "в каталоге нет ни одного теста: входа .in с ответом .ans"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.complaint);

@@ -20,6 +20,7 @@
 #include "tools/die_solver.h"
 #include "tools/failing_test_shrinker.h"
 #include "tools/jury_message.h"
+#include "tools/jury_test_check.h"
 #include "tools/path_picture.h"
 #include "tools/progress.h"
 #include "tools/solution_judgement.h"
@@ -31,6 +32,8 @@
 namespace {
 
 constexpr int kStatusNotAccepted = 1;
+// A test of the set, not the solution, is at fault: no verdict on it holds.
+constexpr int kStatusJuryFault = 3;
 constexpr int64_t kMostStressTests = 1000000;
 // Enough for every wrong solution of the package, and a bound on the time a
 // slow one takes.
@@ -45,8 +48,10 @@ const char kPurpose[] =
     "Решение, запущенное как в проверяющей системе: в своём пустом каталоге, со\n"
     "стандартным вводом из теста, в пределах времени, памяти и вывода; вывод\n"
     "судит сама проверка.\n"
-    "  run     — каждый NN.in каталога --tests, с ответом NN.ans рядом; код выхода\n"
-    "            0, только если все тесты приняты\n"
+    "  run     — каждый тест каталога --tests по порядку имён: каждый ИМЯ.in, рядом\n"
+    "            с которым есть ответ ИМЯ.ans; вход и ответ сперва проверяются, как\n"
+    "            проверяет validate и точный решатель; код выхода 0, если все\n"
+    "            приняты, 1, если нет, 3, если неверен тест жюри\n"
     "  stress  — случайные тесты, как их пишет gen, до первого непринятого: он\n"
     "            уменьшается и записывается в каталог; код выхода 1, если найден";
 
@@ -208,11 +213,21 @@ int RunOnTests(const std::string& tool, const char* directory,
     return kStatusUsage;
   }
   if (stems.empty()) {
-    Complain(tool.c_str(), std::string(directory) + Say(language, ": в каталоге нет ни одного теста NN.in",
-                                                ": the folder holds no test NN.in"));
+    Complain(tool.c_str(), std::string(directory) + Say(language, ": в каталоге нет ни одного теста: входа .in с ответом .ans",
+                                                ": the folder holds no test: no .in with its .ans"));
     return kStatusUsage;
   }
   std::sort(stems.begin(), stems.end());
+  // A test is an input with its answer; an input alone is named, not judged.
+  std::erase_if(stems, [&](const std::string& stem) {
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::path(directory) / (stem + ".ans"), ignored))
+      return false;
+    Complain(tool.c_str(), (std::filesystem::path(directory) / (stem + ".in")).string() +
+                               Say(language, ": рядом нет ответа .ans, не судится",
+                                   ": no .ans beside it, not judged"));
+    return true;
+  });
   ScratchFolder scratch;
   if (!Made(scratch, tool)) return kStatusUsage;
 
@@ -227,11 +242,25 @@ int RunOnTests(const std::string& tool, const char* directory,
     const std::string stem = (std::filesystem::path(directory) / stems[k]).string();
     std::optional<std::string> answer;
     std::string bytes;
-    if (ReadTestFile((stem + ".ans").c_str(), &bytes) == BoundedReadWhole)
-      answer = std::move(bytes);
-    const TestRun test = RunOnTest(command, limits, scratch, stem + ".in", stem + ".in",
-                                   stem + ".out", stem + ".ans", std::move(answer));
-    if (NotStarted(test, tool)) return kStatusUsage;
+    const BoundedRead answerReading = ReadTestFile((stem + ".ans").c_str(), &bytes);
+    if (answerReading == BoundedReadWhole) answer = std::move(bytes);
+    std::string input;
+    const BoundedRead inputReading = ReadTestFile((stem + ".in").c_str(), &input);
+    const std::string fault =
+        inputReading != BoundedReadWhole    ? stems[k] + ".in" + TestFileFault(inputReading)
+        : answerReading != BoundedReadWhole ? stems[k] + ".ans" + TestFileFault(answerReading)
+                                            : JuryTestFault(TextView(input.data(), input.size()), answer);
+    TestRun test;
+    if (!fault.empty()) {
+      test.judgement.verdict = VerdictCheckerFailure;
+      test.judgement.reason = Say(language, "тест жюри неверен, решение не запущено: ",
+                                  "the jury's test is wrong, the solution not run: ") +
+                              fault;
+    } else {
+      test = RunOnTest(command, limits, scratch, stem + ".in", stem + ".in", stem + ".out",
+                       stem + ".ans", std::move(answer));
+      if (NotStarted(test, tool)) return kStatusUsage;
+    }
     ++counts[test.judgement.verdict];
     progress.Finish();
     Print(Padded(Shown(stems[k]), width) + "  " + Padded(VerdictName(test.judgement.verdict), 7) +
@@ -243,10 +272,15 @@ int RunOnTests(const std::string& tool, const char* directory,
   }
   progress.Finish();
   const bool allAccepted = counts[VerdictOk] == static_cast<int64_t>(stems.size());
+  const bool juryAtFault = counts[VerdictCheckerFailure] != 0;
   Print(Say(language, "итого ", "in all ") + std::to_string(stems.size()) +
         Say(language, " тестов: ", " tests: ") + VerdictCounts(counts) +
         (allAccepted ? Say(language, "; все приняты\n", "; all accepted\n")
-                     : Say(language, "; приняты не все\n", "; not all accepted\n")));
+         : juryAtFault
+             ? Say(language, "; FAIL — вина жюри, не решения: исправьте эти тесты\n",
+                   "; FAIL is the jury's fault, not the solution's: mend those tests\n")
+             : Say(language, "; приняты не все\n", "; not all accepted\n")));
+  if (juryAtFault) return kStatusJuryFault;
   return allAccepted ? 0 : kStatusNotAccepted;
 }
 
@@ -461,7 +495,7 @@ int main(int argc, char** argv) {
   int64_t letters = kLetterCount, digits = kDigitCount, lowestFace = 1, highestFace = 100;
   bool boardGiven[4] = {};
   if (mode == "run") {
-    options.insert(options.begin(), {"--tests", "DIR", "каталог тестов NN.in и ответов NN.ans",
+    options.insert(options.begin(), {"--tests", "DIR", "каталог тестов: каждый ИМЯ.in с ответом ИМЯ.ans",
                                      0, 0, nullptr, &tests});
   } else {
     const std::vector<ToolOption> stressOptions = {

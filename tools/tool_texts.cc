@@ -69,19 +69,24 @@ constexpr Translation kTranslations[] = {
     {"Решение, запущенное как в проверяющей системе: в своём пустом каталоге, со\n"
      "стандартным вводом из теста, в пределах времени, памяти и вывода; вывод\n"
      "судит сама проверка.\n"
-     "  run     — каждый NN.in каталога --tests, с ответом NN.ans рядом; код выхода\n"
-     "            0, только если все тесты приняты\n"
+     "  run     — каждый тест каталога --tests по порядку имён: каждый ИМЯ.in, рядом\n"
+     "            с которым есть ответ ИМЯ.ans; вход и ответ сперва проверяются, как\n"
+     "            проверяет validate и точный решатель; код выхода 0, если все\n"
+     "            приняты, 1, если нет, 3, если неверен тест жюри\n"
      "  stress  — случайные тесты, как их пишет gen, до первого непринятого: он\n"
      "            уменьшается и записывается в каталог; код выхода 1, если найден",
      "A solution run as a judging system runs it: in an empty folder of its own,\n"
      "with the test on standard input, within limits of time, memory and output;\n"
      "the checker itself judges the output.\n"
-     "  run     - each NN.in of the --tests folder, with its answer NN.ans beside\n"
-     "            it; exit status 0 only if every test is accepted\n"
+     "  run     - every test of the --tests folder in name order: each NAME.in\n"
+     "            with an answer NAME.ans beside it; the input and the answer are\n"
+     "            checked first, as validate and the exact solver check them; exit\n"
+     "            status 0 if all are accepted, 1 if not, 3 if a jury's test is wrong\n"
      "  stress  - random tests, as gen writes them, up to the first one not\n"
      "            accepted, which is shrunk and written to a folder; exit status 1\n"
      "            if one is found"},
-    {"каталог тестов NN.in и ответов NN.ans", "folder of tests NN.in and answers NN.ans"},
+    {"каталог тестов: каждый ИМЯ.in с ответом ИМЯ.ans",
+     "folder of tests: each NAME.in with its answer NAME.ans"},
     {"время процессора на тест, мс (по умолчанию 2000)",
      "CPU time per test, ms (default 2000)"},
     {"время по часам на тест, мс (по умолчанию 2×ЦП + 1000)",
