@@ -143,6 +143,86 @@ TEST_F(JudgeCommandsTest, StressFindsAndShrinksAFailingTestOfEachWrongSubmission
   EXPECT_EQ(accepted.standardOutput, "40 случайных тестов: ok 40; все приняты\n");
 }
 
+// The model solution, but claiming one less than the length from 50 up (the
+// real length differs) and one more below it (above the jury's): shrinking
+// on the verdict alone crosses from one reason to the other.
+std::vector<std::string> TwoReasonSolution() {
+  return {"/bin/sh", "-c",
+          "\"$0\" | awk 'NR == 1 { print ($1 >= 50 ? $1 - 1 : $1 + 1); next } { print }'",
+          kJudged + "/diepath"};
+}
+
+TEST_F(JudgeCommandsTest, ShrinkingIsBoundedAndKeepsTheReasonWhenAsked) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* shrunk;  // the line that says how
+    const char* reason;  // of the test written
+  };
+  const Case cases[] = {
+      {{}, "уменьшен за ", "заявленная больше, путь уже не читается"},
+      {{"--keep-reason"}, "уменьшен за ", "настоящая длина пути "},
+      {{"--keep-reason", "--shrink-tries", "5"}, " шагов (5 попыток): ", "настоящая длина пути "},
+      {{"--no-shrink"}, "не уменьшен (--no-shrink): ", "настоящая длина пути 78, а заявлена 77"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shrunk + std::string(" ") + c.reason);
+    const std::string folder = scratch_.File("failing");
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> command = {JUDGE_PROGRAM, "stress", "--into", folder};
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    command.push_back("--");
+    for (const std::string& part : TwoReasonSolution()) command.push_back(part);
+    const ChildOutcome run = InRussian(command);
+    EXPECT_EQ(run.exitStatus, 1) << run.standardOutput << run.standardError;
+    std::istringstream lines(run.standardOutput);
+    std::string drawn, drawnReason, shrunk, reason;
+    std::getline(lines, drawn);
+    std::getline(lines, drawnReason);
+    std::getline(lines, shrunk);
+    std::getline(lines, reason);
+    EXPECT_TRUE(Contains(drawnReason, "настоящая длина пути 78, а заявлена 77")) << drawnReason;
+    EXPECT_TRUE(Contains(shrunk, c.shrunk)) << shrunk;
+    EXPECT_TRUE(Contains(reason, c.reason)) << reason;
+    EXPECT_TRUE(Contains(Contents(folder + "/explain.txt"), c.reason));
+  }
+}
+
+// A run the checker never judged has its own verdict in the failing folder:
+// the report and the picture say it, the checker only of what was printed.
+TEST_F(JudgeCommandsTest, AStoppedRunsFolderSaysItsVerdict) {
+  struct Case {
+    const char* behaviour;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"crashes", "RE — убито: сигнал 11"},
+      {"fails", "RE — код выхода 3"},
+      {"sleeps", "TLE — шло дольше 500 мс по часам"},
+      {"eats-memory", "MLE — память больше предела 64 МиБ"},
+      {"writes-gigabytes", "OLE — вывод больше предела 1 МиБ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.behaviour);
+    const std::string folder = scratch_.File(std::string("stopped-") + c.behaviour);
+    const ChildOutcome run = InRussian(
+        {JUDGE_PROGRAM, "stress", "--count", "1", "--no-shrink", "--time-limit", "300",
+         "--wall-limit", "500", "--memory-limit", "64", "--output-limit", "1", "--into", folder,
+         "--", kJudged + "/hostile_solution", c.behaviour});
+    EXPECT_EQ(run.exitStatus, 1) << run.standardOutput << run.standardError;
+    const std::string report = Contents(folder + "/explain.txt");
+    const std::string name = std::string(c.verdict).substr(0, std::string(c.verdict).find(' '));
+    EXPECT_TRUE(report.starts_with("решение: " + std::string(c.verdict))) << report;
+    EXPECT_TRUE(Contains(report, "\nпроверка не судила: решение остановлено (" + name +
+                                     "); то, что оно успело вывести, она сочла бы: "))
+        << report;
+    EXPECT_FALSE(Contains(report, "проверка: ")) << report;
+    const std::string picture = Contents(folder + "/path.svg");
+    EXPECT_TRUE(Contains(picture, "<title>" + std::string(c.verdict))) << picture;
+    EXPECT_TRUE(Contains(picture, "font-weight=\"bold\">" + std::string(c.verdict))) << picture;
+    EXPECT_FALSE(Contains(picture, "<title>PE")) << picture;
+  }
+}
+
 // With gen's board options each test is gen's single test of the next
 // seed, and the report says which, so gen can write it again.
 TEST_F(JudgeCommandsTest, StressWithBoardOptionsDrawsAsGenDoes) {

@@ -37,7 +37,7 @@ constexpr int kStatusJuryFault = 3;
 constexpr int64_t kMostStressTests = 1000000;
 // Enough for every wrong solution of the package, and a bound on the time a
 // slow one takes.
-constexpr int32_t kShrinkAttempts = 300;
+constexpr int64_t kShrinkAttempts = 300;
 
 const char kTool[] = "diepath-judge";
 
@@ -292,7 +292,17 @@ struct StressSettings {
   bool boardGiven = false;
   GeneratorSettings board;
   const char* into = nullptr;
+  int64_t shrinkTries = kShrinkAttempts;  // 0: the test is kept as drawn
+  // Then a smaller test is kept only if it fails for the same reason too.
+  bool keepReason = false;
 };
+
+// What a failure's reason is: the checker's finding on a judged output, the
+// way the run ended otherwise.
+int32_t ReasonOf(const Judgement& judgement, const SolutionRun& run) {
+  return judgement.checked ? 1000 + static_cast<int32_t>(judgement.explained.analysis.finding)
+                           : static_cast<int32_t>(run.end);
+}
 
 // gen's command that writes the same test.
 std::string GenCommand(const StressSettings& settings, int64_t index) {
@@ -363,11 +373,13 @@ int WriteFailingTest(const std::string& tool, const std::string& folder,
   const CheckFiles files = HeldCheckFiles(FormatCaseInput(failing.test), failing.result.run.output,
                                          FormatAnswer(failing.solution.length));
   // The checker's word on whatever it printed, even after a crash.
-  const ExplainedVerdict explained = judgement.checked ? judgement.explained
-                                                        : ExplainVerdict(files, language);
-  const std::string report = Say(language, "решение: ", "solution: ") +
-                             std::string(VerdictName(judgement.verdict)) + " — " +
-                             judgement.reason + "\n" + ExplanationText(explained, true);
+  ExplainedVerdict explained = judgement.checked ? judgement.explained
+                                                  : ExplainVerdict(files, language);
+  const std::string runVerdict = std::string(VerdictName(judgement.verdict)) + " — " +
+                                 judgement.reason;
+  if (!judgement.checked) explained.runVerdict = runVerdict;
+  const std::string report = Say(language, "решение: ", "solution: ") + runVerdict + "\n" +
+                             ExplanationText(explained, true);
   const std::pair<const char*, std::string> written[] = {
       {"input.txt", *files.contents[0]},
       {"output.txt", *files.contents[1]},
@@ -423,9 +435,15 @@ int Stress(const std::string& tool, const StressSettings& settings,
     const DieCase drawn = failing.test;
     const std::string drawnVerdict = std::string(VerdictName(verdict)) + " — " +
                                      failing.result.judgement.reason;
+    const int32_t reason = ReasonOf(failing.result.judgement, failing.result.run);
     // Kept only while the verdict stays the same, so the small test shows
-    // the same fault.
+    // the same fault; with --keep-reason, the same reason too.
+    Progress shrinking(tool.c_str(), settings.shrinkTries);
+    int64_t tried = 0, kept = 0;
     auto stillFails = [&](const DieCase& candidate) {
+      ++tried;
+      shrinking.Show(tried, Say(language, "уменьшение, шагов ", "shrinking, steps ") +
+                                std::to_string(kept) + ": " + Described(failing.test));
       FailingTest attempt;
       attempt.test = candidate;
       if (SolveDiePath(candidate, &attempt.solution) != SolveFound ||
@@ -433,10 +451,16 @@ int Stress(const std::string& tool, const StressSettings& settings,
         return false;
       attempt.result = RunOnDrawnTest(command, limits, scratch, candidate, attempt.solution);
       if (attempt.result.judgement.verdict != verdict) return false;
+      if (settings.keepReason &&
+          ReasonOf(attempt.result.judgement, attempt.result.run) != reason)
+        return false;
       failing = std::move(attempt);
+      ++kept;
       return true;
     };
-    const ShrunkTest shrunk = ShrinkFailingTest(drawn, stillFails, kShrinkAttempts);
+    const ShrunkTest shrunk = ShrinkFailingTest(
+        drawn, stillFails, static_cast<int32_t>(settings.shrinkTries));
+    shrinking.Finish();
     const std::string folder =
         settings.into != nullptr ? settings.into : FreshFolderName(settings.seed, index);
     const int written = WriteFailingTest(tool, folder, failing);
@@ -444,9 +468,12 @@ int Stress(const std::string& tool, const StressSettings& settings,
     Print(Say(language, "тест ", "test ") + std::to_string(index) + Say(language, " из ", " of ") +
           std::to_string(settings.count) + " (" + GenCommand(settings, index) +
           "): " + Described(drawn) + "\n" + "  " + drawnVerdict + "\n" +
-          Say(language, "уменьшен за ", "shrunk in ") + std::to_string(shrunk.steps) +
-          Say(language, " шагов (", " steps (") + std::to_string(shrunk.attempts) +
-          Say(language, " попыток): ", " tries): ") + Described(failing.test) + "\n" + "  " +
+          (settings.shrinkTries == 0
+               ? Say(language, "не уменьшен (--no-shrink): ", "not shrunk (--no-shrink): ")
+               : Say(language, "уменьшен за ", "shrunk in ") + std::to_string(shrunk.steps) +
+                     Say(language, " шагов (", " steps (") + std::to_string(shrunk.attempts) +
+                     Say(language, " попыток): ", " tries): ")) +
+          Described(failing.test) + "\n" + "  " +
           VerdictName(failing.result.judgement.verdict) + " — " +
           failing.result.judgement.reason + "\n" + Say(language, "записан в ", "written to ") +
           folder + ": input.txt output.txt answer.txt explain.txt path.svg\n");
@@ -494,6 +521,7 @@ int main(int argc, char** argv) {
   StressSettings stress;
   int64_t letters = kLetterCount, digits = kDigitCount, lowestFace = 1, highestFace = 100;
   bool boardGiven[4] = {};
+  bool noShrink = false;
   if (mode == "run") {
     options.insert(options.begin(), {"--tests", "DIR", "каталог тестов: каждый ИМЯ.in с ответом ИМЯ.ans",
                                      0, 0, nullptr, &tests});
@@ -512,6 +540,12 @@ int main(int argc, char** argv) {
          kIntegerHighest, &highestFace, nullptr, &boardGiven[3]},
         {"--into", "DIR", "куда записать непринятый тест (по умолчанию stress-S-N)", 0, 0,
          nullptr, &stress.into},
+        {"--shrink-tries", "N", "сколько меньших тестов пробовать (по умолчанию 300)", 0,
+         100000, &stress.shrinkTries},
+        {"--no-shrink", nullptr, "записать непринятый тест, как он выпал", 0, 0, nullptr,
+         nullptr, &noShrink},
+        {"--keep-reason", nullptr, "меньший тест должен не проходить по той же причине", 0, 0,
+         nullptr, nullptr, &stress.keepReason},
     };
     options.insert(options.begin(), stressOptions.begin(), stressOptions.end());
   }
@@ -535,6 +569,7 @@ int main(int argc, char** argv) {
     }
     return RunOnTests(tool, tests, command, solutionLimits);
   }
+  if (noShrink) stress.shrinkTries = 0;
   stress.boardGiven = boardGiven[0] || boardGiven[1] || boardGiven[2] || boardGiven[3];
   stress.board.area = PlacementArea{static_cast<int32_t>(letters), static_cast<int32_t>(digits)};
   stress.board.lowestFace = static_cast<int32_t>(lowestFace);

@@ -237,12 +237,20 @@ std::string PathPicture(const ExplainedVerdict& explained) {
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     Number(kWidth) + "\" height=\"" + Number(height) + "\" viewBox=\"0 0 " +
                     Number(kWidth) + " " + Number(height) + "\" font-family=\"sans-serif\">\n";
-  svg += "<title>" + XmlText(explained.report) + "</title>\n";
+  // A stopped run's own verdict heads the picture; the check's word on its
+  // output comes second.
+  const bool stopped = !explained.runVerdict.empty();
+  const std::string heading = stopped ? explained.runVerdict : explained.report;
+  const std::string why =
+      stopped ? Say(language, "проверка не судила; выведенное до остановки она сочла бы: ",
+                    "not judged by the check; what was printed before, it would take as: ") +
+                    explained.report + " (" + OneLineReason(explained) + ")"
+              : Say(language, "почему: ", "why: ") + OneLineReason(explained);
+  svg += "<title>" + XmlText(heading) + "</title>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  svg += Text(kLeft, 10 + 16, explained.report, "font-size=\"16\" font-weight=\"bold\"");
+  svg += Text(kLeft, 10 + 16, heading, "font-size=\"16\" font-weight=\"bold\"");
   svg += Text(kLeft, 10 + kLine + 16, LengthsLine(analysis, language), "font-size=\"14\"");
-  svg += Text(kLeft, 10 + 2 * kLine + 16, Say(language, "почему: ", "why: ") + OneLineReason(explained),
-              "font-size=\"14\"");
+  svg += Text(kLeft, 10 + 2 * kLine + 16, why, "font-size=\"14\"");
   svg += board;
   for (size_t k = 0; k < legend.size(); ++k) {
     const int y = kLegendTop + static_cast<int>(k) * kLine;

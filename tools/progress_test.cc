@@ -58,6 +58,13 @@ TEST(ProgressTest, ShownOnATerminalOnly) {
   EXPECT_EQ(judging.exitStatus, 0) << judging.standardOutput;
   EXPECT_TRUE(Contains(judging.standardOutput, "diepath-judge run: 30/30 ok 30\x1b[K"))
       << judging.standardOutput;
+  // Shrinking, the longest silence a stress run had, shows its steps.
+  const ChildOutcome shrinking =
+      OnTerminal({JUDGE_PROGRAM, "stress", "--into", scratch.File("failing"), "--",
+                  std::string(JUDGED_SOLUTIONS) + "/no_negative_loops"});
+  EXPECT_EQ(shrinking.exitStatus, 1) << shrinking.standardOutput;
+  EXPECT_TRUE(Contains(shrinking.standardOutput, "/300 уменьшение, шагов "))
+      << shrinking.standardOutput;
   const ChildOutcome judgingQuietly =
       RunCommand({JUDGE_PROGRAM, "run", "--tests", set, "--", kAccepted});
   EXPECT_EQ(judgingQuietly.exitStatus, 0);

@@ -103,6 +103,11 @@ constexpr Translation kTranslations[] = {
     {"как у gen: наибольшее число на грани", "as gen's: the greatest number on a face"},
     {"куда записать непринятый тест (по умолчанию stress-S-N)",
      "where to write the test not accepted (default stress-S-N)"},
+    {"сколько меньших тестов пробовать (по умолчанию 300)",
+     "how many smaller tests to try (default 300)"},
+    {"записать непринятый тест, как он выпал", "write the test not accepted as it was drawn"},
+    {"меньший тест должен не проходить по той же причине",
+     "a smaller test must fail for the same reason"},
     // every tool
     {"эта справка", "this help"},
     {"номер выпуска", "the release number"},

@@ -30,9 +30,17 @@ const std::string& OneLineReason(const ExplainedVerdict& explained) {
 
 std::string ExplanationText(const ExplainedVerdict& explained, bool trace) {
   const Language language = explained.language;
-  std::string text = Say(language, "проверка: ", "check: ") + explained.report +
-                     Say(language, "\nкод выхода: ", "\nexit status: ") +
-                     std::to_string(explained.verdict.exitStatus) + "\n";
+  std::string text =
+      explained.runVerdict.empty()
+          ? Say(language, "проверка: ", "check: ") + explained.report +
+                Say(language, "\nкод выхода: ", "\nexit status: ") +
+                std::to_string(explained.verdict.exitStatus) + "\n"
+          : Say(language, "проверка не судила: решение остановлено (",
+                "not judged by the check: the solution was stopped (") +
+                explained.runVerdict.substr(0, explained.runVerdict.find(' ')) +
+                Say(language, "); то, что оно успело вывести, она сочла бы: ",
+                    "); what it printed before, the check would take as: ") +
+                explained.report + "\n";
   for (const std::string& line : explained.reasons)
     text += Say(language, "почему: ", "why: ") + line + "\n";
   if (trace) {

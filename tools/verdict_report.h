@@ -20,6 +20,10 @@ struct ExplainedVerdict {
   // check.
   bool testRead = false;
   DieCase test;
+  // A solution that crashed or was stopped at a limit has that verdict, not
+  // the checker's ("TLE — …"); the checker's word is then only on what it
+  // printed before. Empty when the checker judged the run.
+  std::string runVerdict;
 };
 
 ExplainedVerdict ExplainVerdict(const CheckFiles& files,
