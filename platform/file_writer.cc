@@ -14,7 +14,7 @@ void ReachWriterMoment(WriterMoment moment) {
   if (hook != nullptr) hook(moment);
 }
 
-WriteWay ChooseWay(const TargetFacts& facts) {
+WriteWay ChooseWay(const TargetFacts& facts, LinkRule links) {
   if (facts.refused) return WayRefuse;
   switch (facts.kind) {
     case TargetAbsent:
@@ -27,7 +27,8 @@ WriteWay ChooseWay(const TargetFacts& facts) {
       break;
   }
   // A new file would lose the other names, or the ACL and attributes.
-  return facts.severalNames || facts.ownAttributes ? WayInPlace : WayReplace;
+  if (facts.severalNames) return links == LinksReplaced ? WayReplace : WayInPlace;
+  return facts.ownAttributes ? WayInPlace : WayReplace;
 }
 
 }  // namespace platform

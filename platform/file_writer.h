@@ -34,8 +34,12 @@ enum WriteOutcome : uint8_t {
 
 // Whether a symlink at the name is followed, so that it stays and its
 // target gets the bytes, or makes the write fail: a file that must stay in
-// its folder.
-enum LinkRule : uint8_t { LinksFollowed, LinksRefused };
+// its folder. LinksReplaced never writes through the name onto a file that
+// other names reach: a symlink there, or a file with several names, gets a
+// new file of its own put at the name, so the link's target and the other
+// names keep their bytes; where that cannot be done the write fails. A jury
+// tool's set is so written, since a jury's older copies may share its files.
+enum LinkRule : uint8_t { LinksFollowed, LinksRefused, LinksReplaced };
 
 // Makes the file that path leads to hold exactly data. The way is
 // chosen from the facts of the file actually opened (ChooseWay); a name
@@ -80,7 +84,7 @@ enum WriteWay : uint8_t {
   WayRefuse,
 };
 
-WriteWay ChooseWay(const TargetFacts& facts);
+WriteWay ChooseWay(const TargetFacts& facts, LinkRule links = LinksFollowed);
 
 }  // namespace platform
 

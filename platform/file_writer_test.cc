@@ -21,6 +21,15 @@ TEST(ChooseWayTest, ReplacesOnlyWhatANewFileCanStandInFor) {
       {{TargetRegular, true, true, true}, WayRefuse},
       {{TargetOther, true, false, false}, WayRefuse},
   };
+  // A jury tool's set keeps other names' bytes: their file is replaced.
+  EXPECT_EQ(ChooseWay({TargetRegular, false, true, false}, LinksReplaced),
+            WayReplace);
+  EXPECT_EQ(ChooseWay({TargetRegular, false, true, true}, LinksReplaced),
+            WayReplace);
+  EXPECT_EQ(ChooseWay({TargetRegular, true, true, false}, LinksReplaced),
+            WayRefuse);
+  EXPECT_EQ(ChooseWay({TargetRegular, false, false, true}, LinksReplaced),
+            WayInPlace);
   for (const Case& c : cases) {
     EXPECT_EQ(ChooseWay(c.facts), c.way)
         << "kind " << int{c.facts.kind} << " refused " << c.facts.refused

@@ -43,11 +43,12 @@ struct FileToWrite {
 
 // Each file through the one writer, never over one written before it, so
 // a link from one name of the set to another is refused.
-int WriteAll(const std::vector<FileToWrite>& files) {
+int WriteAll(const std::vector<FileToWrite>& files,
+             platform::LinkRule links = platform::LinksFollowed) {
   ToolFiles written;
   for (const FileToWrite& file : files) {
     platform::FileIdentity identity;
-    if (!WriteToolFile(kSyntax.tool, file.name, file.contents, written, &identity))
+    if (!WriteToolFile(kSyntax.tool, file.name, file.contents, written, &identity, links))
       return kStatusFailed;
     written.Add(identity);
   }
@@ -72,9 +73,15 @@ void SayWhatChanges(const std::vector<FileToWrite>& files) {
     std::error_code error;
     // Only a plain file is read: a FIFO would hold the tool.
     std::string old;
-    if (std::filesystem::symlink_status(file.name, error).type() ==
-            std::filesystem::file_type::regular &&
-        ReadWholeFile(file.name.c_str(), &old) && old != file.contents)
+    const std::filesystem::file_type type =
+        std::filesystem::symlink_status(file.name, error).type();
+    if (type == std::filesystem::file_type::symlink)
+      Complain(kSyntax.tool, file.name + Say(": ссылка заменена файлом набора, то, на что она "
+                                             "вела, не тронуто",
+                                             ": a link replaced by the set's own file; what it "
+                                             "led to is left as it was"));
+    else if (type == std::filesystem::file_type::regular &&
+             ReadWholeFile(file.name.c_str(), &old) && old != file.contents)
       Complain(kSyntax.tool, file.name + Say(": прежний файл с другим содержимым заменён",
                                              ": an earlier file with other bytes replaced"));
   }
@@ -156,7 +163,9 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
     return kStatusFailed;
   }
   SayWhatChanges(files);
-  int status = WriteAll(files);
+  // A copy made with hard links (cp -al) or a link to a jury's own file
+  // keeps its bytes: the set's names get files of their own.
+  int status = WriteAll(files, platform::LinksReplaced);
   return status != 0 ? status : RemoveStaleTests(directory, files);
 }
 

@@ -134,7 +134,10 @@ int main(int argc, char** argv) {
     }
     platform::FileIdentity written;
     progress.Finish();
-    if (!WriteToolFile(kSyntax.tool, outputNames[i], output, refused, &written)) {
+    // An X.out that shares its file with the answer, or links to it,
+    // leaves the answer as it was.
+    if (!WriteToolFile(kSyntax.tool, outputNames[i], output, refused, &written,
+                       platform::LinksReplaced)) {
       result = kStatusBadTest;
       continue;
     }

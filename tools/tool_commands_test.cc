@@ -391,12 +391,47 @@ TEST_F(ToolCommandsTest, NoToolWritesOverATestFileByAnyName) {
   EXPECT_EQ(Contents(scratch_.File("01.in")), "a1 c1\n10 20 30 40 50 60\n");
 }
 
+// A set and its solutions get names of their own: a jury's backup made
+// with hard links, an answer sharing its file with a solution, or a link
+// to a file kept by hand all keep their bytes.
+TEST_F(ToolCommandsTest, SetsAndSolutionsNeverWriteThroughOtherNames) {
+  namespace fs = std::filesystem;
+  const std::string set = scratch_.File("tests");
+  ASSERT_EQ(Run({GEN_PROGRAM, "--count", "3", "--seed", "1", set}).exitStatus, 0);
+  const std::string firstInput = Contents(set + "/01.in");
+  const std::string backup = scratch_.File("tests.bak");
+  fs::create_directory(backup);
+  for (const char* name : {"01.in", "01.ans", "02.in", "02.ans", "03.in", "03.ans"})
+    fs::create_hard_link(set + "/" + name, backup + "/" + name);
+  const std::string answer = Contents(set + "/02.ans");
+  fs::create_hard_link(set + "/02.ans", set + "/02.out");
+  const std::string kept = WriteInput("keep.in", "a1 a1\n1 1 1 1 1 1\n");
+  fs::remove(set + "/03.ans");
+  fs::create_symlink("../keep.in", set + "/03.ans");
+
+  ChildOutcome solved = Run({SOLVE_PROGRAM, "--solutions", set + "/02.in"});
+  EXPECT_EQ(solved.exitStatus, 0) << solved.standardError;
+  EXPECT_EQ(Contents(set + "/02.ans"), answer);
+  EXPECT_NE(Contents(set + "/02.out"), answer);
+
+  ChildOutcome regenerated = Run({GEN_PROGRAM, "--count", "3", "--seed", "2", set});
+  EXPECT_EQ(regenerated.exitStatus, 0) << regenerated.standardError;
+  EXPECT_TRUE(Contains(regenerated.standardError, "03.ans: ссылка заменена файлом набора"))
+      << regenerated.standardError;
+  EXPECT_EQ(Contents(kept), "a1 a1\n1 1 1 1 1 1\n");
+  EXPECT_FALSE(fs::is_symlink(set + "/03.ans"));
+  EXPECT_NE(Contents(set + "/01.in"), firstInput);
+  EXPECT_EQ(Contents(backup + "/01.in"), firstInput);
+  EXPECT_EQ(Contents(backup + "/02.ans"), answer);
+}
+
 TEST_F(ToolCommandsTest, AFailedWriteIsAnErrorOfEveryTool) {
   const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
   const std::string output = WriteInput("out", "120\na1 b1 c1\n");
   const std::string answer = WriteInput("ans", "120\n");
   WriteInput("full.in", "a1 c1\n10 20 30 40 50 60\n");
-  std::filesystem::create_symlink("/dev/full", scratch_.File("full.out"));
+  // A solution replaces its name, links included, so a folder there fails it.
+  std::filesystem::create_directory(scratch_.File("full.out"));
   const std::string toFull = "\"$0\" \"$@\" > /dev/full";
   const Refusal cases[] = {
       {"gen", {GEN_PROGRAM, "--seed", "3", "/dev/full", scratch_.File("a")}, 1,

@@ -19,10 +19,10 @@ bool ToolFiles::Holds(uint64_t volume, uint64_t index) const {
 
 bool WriteToolFile(const char* tool, const std::string& name,
                    const std::string& contents, const platform::FileSet& refused,
-                   platform::FileIdentity* written) {
+                   platform::FileIdentity* written, platform::LinkRule links) {
   errno = 0;
   switch (platform::WriteFileSafely(name.c_str(), contents.data(),
-                                    contents.size(), refused, written)) {
+                                    contents.size(), refused, written, links)) {
     case platform::WriteDone:
       return true;
     case platform::WriteRefused:

@@ -22,9 +22,11 @@ class ToolFiles final : public platform::FileSet {
 // Makes the file hold exactly contents, through the checker's own writer:
 // never over a file that refused holds, whatever name leads there. False
 // after saying why on standard error as tool; written, when given, gets the
-// file written.
+// file written. links as the writer takes it: a set and its outputs are
+// written with LinksReplaced.
 bool WriteToolFile(const char* tool, const std::string& name,
                    const std::string& contents, const platform::FileSet& refused,
-                   platform::FileIdentity* written = nullptr);
+                   platform::FileIdentity* written = nullptr,
+                   platform::LinkRule links = platform::LinksFollowed);
 
 #endif  // TOOLS_TOOL_FILE_H_

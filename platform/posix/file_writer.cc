@@ -101,7 +101,7 @@ int OpenFolderOf(int base, const char* text, size_t length) {
 // to the folder it lies in.
 int OpenFinalFolder(const char* path, LinkRule links) {
   int folder = OpenFolderOf(AT_FDCWD, path, std::strlen(path));
-  if (links == LinksRefused) return folder;
+  if (links != LinksFollowed) return folder;
   for (int hops = 0; folder >= 0; ++hops) {
     ssize_t got = readlinkat(folder, names.last, names.link, sizeof names.link);
     if (got < 0) return folder;  // not a link, or nothing there yet
@@ -239,8 +239,11 @@ TargetFacts FactsOf(int fd, const struct stat& status, const FileSet& refused) {
 }
 
 // The new file gets the old one's owner and mode only now that it is
-// whole. False when the owner cannot be given.
-bool TakeLooks(int fd, const struct stat& old) {
+// whole, or with no old file (a link stood at the name) a new file's mode.
+// False when the owner cannot be given.
+bool TakeLooks(int fd, int folder, const struct stat* oldFile) {
+  if (oldFile == nullptr) return fchmod(fd, NewFileMode(folder)) == 0;
+  const struct stat& old = *oldFile;
   struct stat fresh;
   if (fstat(fd, &fresh) != 0) return false;
   if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) &&
@@ -255,9 +258,10 @@ enum ReplaceOutcome { ReplaceDone, ReplaceFailed, ReplaceCannot };
 
 // ReplaceCannot: the folder takes no new file, or the new one cannot stand
 // in for the old; nothing was changed, and an old file may be written in
-// place.
-ReplaceOutcome Replace(int folder, const char* name, const struct stat& old,
-                       const char* data, size_t length,
+// place. Where it may not (only, true), the folder's default ACL on the new
+// file is taken as it comes.
+ReplaceOutcome Replace(int folder, const char* name, const struct stat* old,
+                       bool only, const char* data, size_t length,
                        FileIdentity* written) {
   int fd = CreateTemporary(folder, names.temporary, 0600);
   if (fd < 0) {
@@ -267,7 +271,7 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat& old,
   }
   ReachWriterMoment(MomentTemporaryCreated);
   // The folder's default ACL gave it entries the old file lacks.
-  if (HasOwnAttributes(fd)) {
+  if (!only && HasOwnAttributes(fd)) {
     close(fd);
     unlinkat(folder, names.temporary, 0);
     return ReplaceCannot;
@@ -279,7 +283,7 @@ ReplaceOutcome Replace(int folder, const char* name, const struct stat& old,
     unlinkat(folder, names.temporary, 0);
     return ReplaceFailed;
   }
-  bool looks = TakeLooks(fd, old);
+  bool looks = TakeLooks(fd, folder, old);
   bool closed = close(fd) == 0;
   if (!looks || !closed) {
     SavedError saved;
@@ -352,9 +356,9 @@ int OpenStream(const char* path, struct stat* status, bool* failed) {
 WriteOutcome WriteOpened(int fd, const struct stat& status, int folder,
                          const char* name, const FileSet& refused,
                          const char* data, size_t length,
-                         FileIdentity* written) {
+                         FileIdentity* written, LinkRule links) {
   TargetFacts facts = FactsOf(fd, status, refused);
-  WriteWay way = ChooseWay(facts);
+  WriteWay way = ChooseWay(facts, links);
   if (way == WayRefuse) {
     close(fd);
     if (facts.refused) return WriteRefused;
@@ -362,10 +366,12 @@ WriteOutcome WriteOpened(int fd, const struct stat& status, int folder,
     return WriteFailed;
   }
   if (way == WayReplace && folder >= 0) {
+    // The other names must keep their bytes: never in place then.
+    const bool only = facts.severalNames && links == LinksReplaced;
     ReplaceOutcome replaced =
-        Replace(folder, name, status, data, length, written);
-    if (replaced != ReplaceCannot) {
-      close(fd);
+        Replace(folder, name, &status, only, data, length, written);
+    if (replaced != ReplaceCannot || only) {
+      CloseKeepingError(fd);
       return replaced == ReplaceDone ? WriteDone : WriteFailed;
     }
   }
@@ -373,10 +379,27 @@ WriteOutcome WriteOpened(int fd, const struct stat& status, int folder,
   return WriteInPlace(fd, status, data, length) ? WriteDone : WriteFailed;
 }
 
+// A symlink at name (LinksReplaced) gets a new file put in its place; the
+// file it leads to is never opened, but one to leave alone is refused all
+// the same, as by any other name.
+WriteOutcome ReplaceLink(int folder, const char* name, const char* data,
+                         size_t length, const FileSet& refused,
+                         FileIdentity* written) {
+  struct stat target;
+  if (fstatat(folder, name, &target, 0) == 0 &&
+      refused.Holds(target.st_dev, target.st_ino)) {
+    return WriteRefused;
+  }
+  return Replace(folder, name, nullptr, true, data, length, written) ==
+                 ReplaceDone
+             ? WriteDone
+             : WriteFailed;
+}
+
 // The file at name in the folder; a link there is never followed.
 WriteOutcome WriteInFolder(int folder, const char* name, const char* data,
                            size_t length, const FileSet& refused,
-                           FileIdentity* written) {
+                           FileIdentity* written, LinkRule links) {
   ReachWriterMoment(MomentFolderOpened);
   // Made there when nothing is: the look and the making are one step, so
   // nothing planted at the name meanwhile is written through.
@@ -395,10 +418,14 @@ WriteOutcome WriteInFolder(int folder, const char* name, const char* data,
     fd = OpenatRetrying(folder, name, kWriteFlags | O_NOFOLLOW);
     struct stat status;
     if (fd < 0) {
-      if (errno == ENOENT) errno = made;
+      if (errno == ELOOP && links == LinksReplaced) {
+        outcome = ReplaceLink(folder, name, data, length, refused, written);
+      } else if (errno == ENOENT) {
+        errno = made;
+      }
     } else if (fstat(fd, &status) == 0) {
       outcome = WriteOpened(fd, status, folder, name, refused, data, length,
-                            written);
+                            written, links);
     } else {
       CloseKeepingError(fd);
     }
@@ -420,14 +447,14 @@ WriteOutcome WriteFileSafely(const char* path, const char* data,
     if (failed) return WriteFailed;
     if (stream >= 0) {
       return WriteOpened(stream, status, -1, nullptr, refused, data, length,
-                         written);
+                         written, links);
     }
   }
 
   int folder = OpenFinalFolder(path, links);
   if (folder < 0) return WriteFailed;
   WriteOutcome outcome =
-      WriteInFolder(folder, names.last, data, length, refused, written);
+      WriteInFolder(folder, names.last, data, length, refused, written, links);
   CloseKeepingError(folder);
   return outcome;
 }
@@ -450,7 +477,8 @@ WriteOutcome WriteFileInFolder(const char* folder, const char* name,
     std::memcpy(held.path, folder, folderLength + 1);
     held.fd = fd;
   }
-  return WriteInFolder(held.fd, name, data, length, refused, nullptr);
+  return WriteInFolder(held.fd, name, data, length, refused, nullptr,
+                       LinksRefused);
 }
 
 bool IdentifyFile(const char* path, FileIdentity* identity) {

@@ -149,6 +149,48 @@ TEST_F(PosixFileWriterTest, TestFileIsRefusedByEveryNameThatLeadsToIt) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"answer", "hard", "soft"}));
 }
 
+// A jury's older copy of a set (hard links) or a link to a file of its
+// own keeps its bytes: only the name written gets the new file.
+TEST_F(PosixFileWriterTest, ReplacedNamesLeaveOtherNamesAndLinkTargetsAlone) {
+  ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
+  Put("shared", "jury's");
+  chmod(Path("shared").c_str(), 0640);
+  ASSERT_EQ(link(Path("shared").c_str(), Path("copy").c_str()), 0);
+  Put("sub/kept", "kept");
+  ASSERT_EQ(symlink("sub/kept", Path("soft").c_str()), 0);
+  ASSERT_EQ(symlink("sub/absent", Path("dangling").c_str()), 0);
+  Put("answer", "120");
+  RememberTestFile("answer");
+  ASSERT_EQ(symlink("answer", Path("to-test").c_str()), 0);
+  auto write = [&](const char* name) {
+    return WriteFileSafely(Path(name).c_str(), kVerdict, sizeof kVerdict - 1,
+                           testFiles_, nullptr, LinksReplaced);
+  };
+  for (const char* name : {"shared", "soft", "dangling"}) {
+    EXPECT_EQ(write(name), WriteDone) << name;
+    EXPECT_EQ(Bytes(name), kVerdict) << name;
+    struct stat status;
+    ASSERT_EQ(lstat(Path(name).c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode)) << name;
+    EXPECT_EQ(status.st_nlink, 1u) << name;
+  }
+  EXPECT_EQ(write("to-test"), WriteRefused);
+  EXPECT_EQ(Bytes("copy"), "jury's");
+  EXPECT_EQ(Bytes("sub/kept"), "kept");
+  EXPECT_EQ(Bytes("answer"), "120");
+  struct stat status;
+  ASSERT_EQ(stat(Path("shared").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"answer", "copy", "dangling",
+                                                 "shared", "soft", "sub",
+                                                 "to-test"}));
+  DIR* sub = opendir(Path("sub").c_str());
+  int entries = 0;
+  while (dirent* entry = readdir(sub)) entries += entry->d_name[0] != '.';
+  closedir(sub);
+  EXPECT_EQ(entries, 1) << "nothing made where the dangling link led";
+}
+
 TEST_F(PosixFileWriterTest, FileWithNoNameLeftIsWrittenThroughItsDescriptor) {
   Put("gone", "an older, longer verdict");
   int fd = open(Path("gone").c_str(), O_RDONLY);

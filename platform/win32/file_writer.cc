@@ -197,11 +197,13 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
                                    size_t length, const FileSet& refused,
                                    FileIdentity* written, LinkRule links) {
   const wchar_t* target = SystemForm(name, whole_);
-  if (links == LinksRefused) {
+  bool linkAtName = false;
+  if (links != LinksFollowed) {
     DWORD attributes = GetFileAttributesW(target);
     if (attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-      return WriteFailed;
+      if (links == LinksRefused) return WriteFailed;
+      linkAtName = true;
     }
   }
   TargetFacts facts = {TargetAbsent, false, false, false};
@@ -209,7 +211,18 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
   bool readOnly = false;
   HANDLE probe = OpenToLookAt(target);
   HeldFolder folder;
-  if (probe == INVALID_HANDLE_VALUE) {
+  if (linkAtName) {
+    // The link itself gets a new file put in its place; what it leads to
+    // is only looked at, and refused as by any other name.
+    FileIdentity led = {};
+    if (probe != INVALID_HANDLE_VALUE) {
+      CloseHandle(probe);
+      if (Identify(target, &led) && refused.Holds(led.volume, led.index))
+        return WriteRefused;
+    }
+    probe = INVALID_HANDLE_VALUE;
+    facts = {TargetRegular, false, true, false};
+  } else if (probe == INVALID_HANDLE_VALUE) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND) return WriteFailed;
     // A link to nothing has no final name to write.
     HANDLE link = OpenToLookAt(target, FILE_FLAG_OPEN_REPARSE_POINT);
@@ -250,8 +263,12 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
     }
     CloseHandle(probe);
   }
-  WriteWay way = ChooseWay(facts);
+  WriteWay way = ChooseWay(facts, links);
   if (way == WayRefuse) return facts.refused ? WriteRefused : WriteFailed;
+  // The other names must keep their bytes: never in place then.
+  const bool inPlaceAllowed =
+      facts.kind == TargetRegular &&
+      !(facts.severalNames && links == LinksReplaced);
   // Neither a new file nor the old one may take a read-only file's place.
   if (readOnly) return WriteFailed;
   if (written != nullptr) *written = identity;
@@ -274,8 +291,7 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
   HANDLE file = CreateTemporaryBeside(target, &temporary);
   if (file == INVALID_HANDLE_VALUE) {
     // A folder that takes no new file can still have its file rewritten.
-    return facts.kind == TargetRegular &&
-                   GetLastError() == ERROR_ACCESS_DENIED &&
+    return inPlaceAllowed && GetLastError() == ERROR_ACCESS_DENIED &&
                    WriteInPlace(target, facts.kind, identity, data, length)
                ? WriteDone
                : WriteFailed;
@@ -285,7 +301,7 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
   DeleteFileW(temporary);
   // A file that the judge holds without letting it be replaced is rewritten
   // where it is; a failed write leaves it alone.
-  return facts.kind == TargetRegular && filled &&
+  return inPlaceAllowed && filled &&
                  WriteInPlace(target, facts.kind, identity, data, length)
              ? WriteDone
              : WriteFailed;
