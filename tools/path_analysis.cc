@@ -14,6 +14,7 @@
 #include "framework/reading_rules.h"
 #include "platform/cp866.h"
 #include "tools/case_files.h"
+#include "tools/jury_message.h"
 #include "tools/tool_texts.h"
 
 namespace {
@@ -103,13 +104,9 @@ bool IsControl(char c) {
   return byte < 32 || byte == 127;
 }
 
-// A file name, as the shell gave it; control bytes would reach the terminal
-// as they are.
-std::string Quoted(const std::string& name) {
-  std::string shown;
-  for (char c : name) shown += IsControl(c) ? '?' : c;
-  return "«" + shown + "»";
-}
+// A file name, as the shell gave it; control characters would reach the
+// terminal as they are.
+std::string Quoted(const std::string& name) { return "«" + Shown(name) + "»"; }
 
 // A token of a test file, as the checker shows it: its bytes are code page
 // 866 characters, here in UTF-8, and a control byte is '?'.

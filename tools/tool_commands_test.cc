@@ -112,12 +112,14 @@ TEST_F(ToolCommandsTest, EveryToolSaysWhatIsWrongAndPrintsNothing) {
 }
 
 TEST_F(ToolCommandsTest, ControlBytesInNamesReachNoTerminal) {
-  // A name that would retitle the terminal and clear its screen.
-  const std::string hostile = "\x1b]0;PWNED\x07\x1b[2Jx";
-  const std::string shown = "?]0;PWNED??[2Jx";
+  // A name that would retitle the terminal and clear its screen, with C0
+  // controls, with C1 ones in UTF-8 (CSI, OSC, ST), and with a lone CSI.
+  const std::string hostile = "\x1b]0;PWNED\x07\x1b[2Jx\xc2\x9b" "2J\xc2\x9d" "0;t\xc2\x9c\x9b" "2J";
+  const std::string shown = "?]0;PWNED??[2Jx?2J?0;t??2J";
   const std::string name = scratch_.File(hostile.c_str());
   const std::string shownName = scratch_.path() + "/" + shown;
   const std::string input = WriteInput("in", "a1 b1\n1 2 3 4 5 6\n");
+  const std::string answer = WriteInput("ans", "90\n");
   const Refusal cases[] = {
       {"validate, a file that cannot be read", {VALIDATE_PROGRAM, name}, 43,
        shownName + ": не удалось прочитать"},
@@ -144,8 +146,16 @@ TEST_F(ToolCommandsTest, ControlBytesInNamesReachNoTerminal) {
     EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
     for (const std::string& stream : {run.standardError, run.standardOutput}) {
       EXPECT_EQ(stream.find_first_of("\x1b\x07"), std::string::npos) << stream;
+      for (const char* c1 : {"\xc2\x9b", "\xc2\x9c", "\xc2\x9d"})
+        EXPECT_FALSE(Contains(stream, c1)) << stream;
     }
   }
+  // explain names a missing file in its report, on standard output.
+  ChildOutcome explained = Run({EXPLAIN_PROGRAM, input, name, answer});
+  EXPECT_EQ(explained.exitStatus, 2);
+  EXPECT_TRUE(Contains(explained.standardOutput, "«" + shownName + "»")) << explained.standardOutput;
+  EXPECT_EQ(explained.standardOutput.find_first_of("\x1b\x07"), std::string::npos);
+  EXPECT_FALSE(Contains(explained.standardOutput, "\xc2\x9b")) << explained.standardOutput;
 }
 
 // Under 64 MiB of address space, where a tool that held a 100 MB file
