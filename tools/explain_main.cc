@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/statuses.h"
+#include "tools/closed_pipes.h"
 #include "tools/command_line.h"
 #include "tools/file_identity.h"
 #include "tools/jury_message.h"
@@ -39,6 +40,7 @@ void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 }  // namespace
 
 int main(int argc, char** argv) {
+  SurviveClosedPipes();
   bool trace = false;
   const char* pictureName = nullptr;
   const ToolOption options[] = {

@@ -15,6 +15,7 @@
 #include "framework/reading_rules.h"
 #include "tools/case_files.h"
 #include "tools/case_generator.h"
+#include "tools/closed_pipes.h"
 #include "tools/command_line.h"
 #include "tools/file_identity.h"
 #include "tools/jury_message.h"
@@ -199,6 +200,7 @@ std::string FaultOf(GenerateOutcome outcome, const GeneratorSettings& settings) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  SurviveClosedPipes();
   int64_t seed = 1;
   int64_t letters = kLetterCount;
   int64_t digits = kDigitCount;

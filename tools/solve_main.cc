@@ -10,6 +10,7 @@
 #include "framework/reading_rules.h"
 #include "framework/text.h"
 #include "tools/case_files.h"
+#include "tools/closed_pipes.h"
 #include "tools/command_line.h"
 #include "tools/die_solver.h"
 #include "tools/input_reader.h"
@@ -80,6 +81,7 @@ bool SolutionName(const std::string& inputName, std::string* outputName) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SurviveClosedPipes();
   bool solutions = false;
   const ToolOption options[] = {
       {.name = "--solutions",

@@ -435,6 +435,54 @@ TEST_F(ToolCommandsTest, SetsAndSolutionsNeverWriteThroughOtherNames) {
   EXPECT_EQ(Contents(backup + "/02.ans"), answer);
 }
 
+// A reader gone from a standard stream is a failed write like any other:
+// the tool ends with its own status, never by SIGPIPE.
+TEST_F(ToolCommandsTest, ClosedPipesLeaveEveryToolItsOwnStatus) {
+  const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
+  const std::string output = WriteInput("out", "120\na1 b1 c1\n");
+  const std::string answer = WriteInput("ans", "120\n");
+  const std::string invalid = WriteInput("invalid", "a1\n");
+  const std::string set = scratch_.File("set");
+  std::filesystem::create_directory(set);
+  WriteInput("set/01.in", "a1 a1\n1 1 1 1 1 1\n");  // one that gen names on replacing
+  // Standard error a pipe whose reader is gone: a FIFO opened by both ends
+  // on one descriptor, then its reading end closed.
+  const std::string fifo = scratch_.File("fifo");
+  auto errorToNoReader = [&](std::vector<std::string> command) {
+    command.insert(command.begin(),
+                   {"/bin/sh", "-c",
+                    "f=$1; shift; mkfifo \"$f\" && exec 3<>\"$f\" 4>\"$f\" 3<&- && rm \"$f\" && "
+                    "\"$0\" \"$@\" 2>&4 4>&-"});
+    command.insert(command.begin() + 4, fifo);
+    return command;
+  };
+  struct Case {
+    const char* label;
+    std::vector<std::string> arguments;
+    ChildConsole console;
+    int exitStatus;
+  };
+  const Case cases[] = {
+      {"validate, an invalid test", errorToNoReader({VALIDATE_PROGRAM, invalid}), ConsolePipe, 43},
+      {"validate, a missing file", errorToNoReader({VALIDATE_PROGRAM, scratch_.File("none")}),
+       ConsolePipe, 43},
+      {"gen, a set that replaces a test", errorToNoReader({GEN_PROGRAM, "--count", "2", set}),
+       ConsolePipe, 0},
+      {"solve", {SOLVE_PROGRAM, input}, ConsoleClosedPipe, 1},
+      {"explain", {EXPLAIN_PROGRAM, input, output, answer}, ConsoleClosedPipe, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChildRequest request;
+    request.arguments = c.arguments;
+    request.console = c.console;
+    ChildOutcome run = RunChild(request);
+    EXPECT_EQ(run.end, ChildExited) << "signal " << run.signal;
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.standardError;
+  }
+  EXPECT_EQ(Contents(set + "/02.ans").empty(), false) << "the whole set is written";
+}
+
 TEST_F(ToolCommandsTest, AFailedWriteIsAnErrorOfEveryTool) {
   const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
   const std::string output = WriteInput("out", "120\na1 b1 c1\n");

@@ -8,6 +8,7 @@
 
 #include "framework/statuses.h"
 #include "tools/canonical_input.h"
+#include "tools/closed_pipes.h"
 #include "tools/command_line.h"
 #include "tools/jury_message.h"
 #include "tools/test_file.h"
@@ -29,6 +30,7 @@ const ToolSyntax kSyntax = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SurviveClosedPipes();
   ParsedCommandLine parsed = ParseCommandLine(kSyntax, {}, argc, argv);
   int status = 0;
   if (!ProceedWith(kSyntax, parsed, &status)) return status;
