@@ -20,6 +20,14 @@ namespace platform {
 namespace {
 
 constexpr int kWriteFlags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+// A look that opens nothing for reading or writing: a test file is only
+// ever looked at, so no watcher sees a write, no lease breaks and no
+// overlay copies it up.
+#ifdef O_PATH
+constexpr int kLookFlags = O_PATH | O_CLOEXEC;
+#else
+constexpr int kLookFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+#endif
 // Never through a link or into a file that was there: a file of its own.
 constexpr int kCreateFlags =
     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
@@ -327,28 +335,44 @@ bool WriteNewFile(int folder, const char* name, int fd, const char* data,
   return true;
 }
 
+// What the name leads to, looked at without opening it for writing; false
+// with errno when the look fails.
+bool LookAt(int folder, const char* name, int flags, struct stat* status) {
+  int fd = OpenatRetrying(folder, name, kLookFlags | flags);
+  if (fd < 0) return false;
+  bool seen = fstat(fd, status) == 0;
+  CloseKeepingError(fd);
+  return seen;
+}
+
+enum StreamLook { StreamNone, StreamOpened, StreamRefused, StreamFailed };
+
 // A device, a FIFO or a pipe reached through any name, /dev/stdout among
 // them, is written through, and so is a file that has no name left (a
 // descriptor's link under /proc); a regular file with a name only by its
-// final folder. -1 when the name leads to no such thing.
-int OpenStream(const char* path, struct stat* status, bool* failed) {
-  *failed = false;
-  int fd = OpenRetrying(path, kWriteFlags);
-  if (fd < 0) {
+// final folder (StreamNone), and a file to leave alone is never opened for
+// writing at all.
+StreamLook OpenStream(const char* path, const FileSet& refused, int* opened,
+                      struct stat* status) {
+  if (!LookAt(AT_FDCWD, path, 0, status)) {
     // ENOENT: nothing there yet, or a link that dangles.
-    *failed = errno != ENOENT;
-    return -1;
+    return errno == ENOENT ? StreamNone : StreamFailed;
   }
+  if (refused.Holds(status->st_dev, status->st_ino)) return StreamRefused;
+  if (S_ISREG(status->st_mode) && status->st_nlink > 0) return StreamNone;
+  int fd = OpenRetrying(path, kWriteFlags);
+  if (fd < 0) return errno == ENOENT ? StreamNone : StreamFailed;
+  // Decided again on the file opened: the name may lead elsewhere by now.
   if (fstat(fd, status) != 0) {
-    *failed = true;
     CloseKeepingError(fd);
-    return -1;
+    return StreamFailed;
   }
   if (S_ISREG(status->st_mode) && status->st_nlink > 0) {
     close(fd);
-    return -1;
+    return StreamNone;
   }
-  return fd;
+  *opened = fd;
+  return StreamOpened;
 }
 
 // Through the file opened, once its facts allow it: in place, or by a new
@@ -415,8 +439,18 @@ WriteOutcome WriteInFolder(int folder, const char* name, const char* data,
     // hold one to rewrite. Not followed: a link put there since would lead
     // elsewhere.
     int made = errno;
-    fd = OpenatRetrying(folder, name, kWriteFlags | O_NOFOLLOW);
     struct stat status;
+    if (LookAt(folder, name, O_NOFOLLOW, &status)) {
+      if (refused.Holds(status.st_dev, status.st_ino)) return WriteRefused;
+      // The link itself, looked at: writing would not follow it either.
+      if (S_ISLNK(status.st_mode)) {
+        if (links == LinksReplaced)
+          return ReplaceLink(folder, name, data, length, refused, written);
+        errno = ELOOP;
+        return WriteFailed;
+      }
+    }
+    fd = OpenatRetrying(folder, name, kWriteFlags | O_NOFOLLOW);
     if (fd < 0) {
       if (errno == ELOOP && links == LinksReplaced) {
         outcome = ReplaceLink(folder, name, data, length, refused, written);
@@ -442,12 +476,17 @@ WriteOutcome WriteFileSafely(const char* path, const char* data,
   // A name that may not be a link leads to nothing that the look from its
   // folder below misses.
   if (links == LinksFollowed) {
-    bool failed = false;
-    int stream = OpenStream(path, &status, &failed);
-    if (failed) return WriteFailed;
-    if (stream >= 0) {
-      return WriteOpened(stream, status, -1, nullptr, refused, data, length,
-                         written, links);
+    int stream = -1;
+    switch (OpenStream(path, refused, &stream, &status)) {
+      case StreamNone:
+        break;
+      case StreamOpened:
+        return WriteOpened(stream, status, -1, nullptr, refused, data, length,
+                           written, links);
+      case StreamRefused:
+        return WriteRefused;
+      case StreamFailed:
+        return WriteFailed;
     }
   }
 

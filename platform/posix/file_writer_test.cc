@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -139,11 +141,28 @@ TEST_F(PosixFileWriterTest, TestFileIsRefusedByEveryNameThatLeadsToIt) {
   ASSERT_EQ(symlink("answer", Path("soft").c_str()), 0);
   int fd = open(Path("answer").c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
+  // Even opened for writing and closed unwritten, a test file would wake
+  // its watchers, break its leases and be copied up by an overlay.
+  int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watcher, 0);
+  ASSERT_GE(inotify_add_watch(watcher, Path("answer").c_str(),
+                              IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB),
+            0);
   std::string descriptor = "/proc/self/fd/" + std::to_string(fd);
   for (const std::string& name :
        {Path("answer"), Path("hard"), Path("soft"), descriptor}) {
     EXPECT_EQ(WriteAt(name), WriteRefused) << name;
   }
+  for (const char* name : {"answer", "hard", "soft"}) {
+    EXPECT_EQ(WriteFileInFolder(folder_.path().c_str(), name, kVerdict,
+                                sizeof kVerdict - 1, testFiles_),
+              name == std::string("soft") ? WriteFailed : WriteRefused)
+        << name;
+  }
+  char event[sizeof(inotify_event) + NAME_MAX + 1];
+  EXPECT_LT(read(watcher, event, sizeof event), 0) << "the answer was opened "
+                                                       "for writing";
+  close(watcher);
   close(fd);
   EXPECT_EQ(Bytes("answer"), "120");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"answer", "hard", "soft"}));
