@@ -9,6 +9,7 @@ void CheckStream::Reset() {
   role = RoleInput;
   current = 0;
   opened = false;
+  faulted = false;
   size = 0;
   file_ = 0;
   position_ = 0;
@@ -26,6 +27,7 @@ void CheckStream::Open(const char* path, StreamRole streamRole) {
   buffer_[0] = EofMark;
   platform::OpenStatus status =
       platform::Current().files->OpenReadOnly(path, &file_);
+  faulted = status == platform::OpenFault;
   if (status != platform::OpenOk) {
     opened = false;
     size = 0;

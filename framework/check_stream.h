@@ -40,6 +40,8 @@ struct CheckStream {
   StreamRole role = RoleInput;
   char current = 0;
   bool opened = false;
+  // Not opened, though a file is there: the machine failed on it.
+  bool faulted = false;
   int64_t size = 0;
 
   // Back to the zero-filled record of a process that has not started a run.
@@ -47,8 +49,9 @@ struct CheckStream {
 
   // The whole path is opened, however long; name keeps its first 255
   // characters for messages. A file that cannot be opened leaves opened
-  // false and reads as empty, whatever the role; the machine out of
-  // descriptors or memory, or a size that cannot be taken, ends the run.
+  // false (and faulted true when a file was there) and reads as empty,
+  // whatever the role; the machine out of descriptors or memory, or a size
+  // that cannot be taken, ends the run.
   void Open(const char* path, StreamRole streamRole);
   char ReadChar() {
     if (current == EofMark) ReadPastEnd();

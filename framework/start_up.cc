@@ -20,8 +20,11 @@ TextView FileNameOf(TextView path) {
   return TextView(path.data + start, path.length - start);
 }
 
+// A file there that the machine failed on is never a missing one.
 Comment MissingFileComment(const CheckStream& stream) {
-  return Comment(messages::kMissingFile, stream.name);
+  return Comment(stream.faulted ? messages::kCannotOpenFile
+                                : messages::kMissingFile,
+                 stream.name);
 }
 
 }  // namespace
@@ -51,6 +54,8 @@ void StartUp() {
     if (!testFile->opened) Quit(ResultFail, MissingFileComment(*testFile));
   }
   if (!outputStream.opened) {
-    Quit(ResultPresentationError, MissingFileComment(outputStream));
+    // Only an output that is not there is the contestant's fault.
+    Quit(outputStream.faulted ? ResultFail : ResultPresentationError,
+         MissingFileComment(outputStream));
   }
 }

@@ -191,6 +191,44 @@ TEST_F(StartUpTest, ResultFileThatIsATestFileIsRefusedUntouched) {
   EXPECT_EQ(machine.resultFiles.count("out"), 1u);
 }
 
+TEST_F(StartUpTest, FileTheMachineFailsOnIsTheJudgesFaultForEveryFile) {
+  // An I/O error opening a file that is there, or looking at it once open,
+  // is never the contestant's missing output.
+  struct FaultCase {
+    const char* name;
+    bool onOpen;  // else the size cannot be taken
+    const char* missing;  // another file missing meanwhile, or none
+    const char* failure;
+  } const cases[] = {
+      {"out", true, nullptr, "Ошибка открытия файла out"},
+      {"out", false, nullptr, "Ошибка открытия файла out"},
+      {"in", true, nullptr, "Ошибка открытия файла in"},
+      {"ans", true, nullptr, "Ошибка открытия файла ans"},
+      {"ans", false, nullptr, "Ошибка открытия файла ans"},
+      // The test files are judged first, as for a missing output.
+      {"out", true, "in", "Отсутствует файл in"},
+      {"in", true, "out", "Ошибка открытия файла in"},
+  };
+  for (const FaultCase& c : cases) {
+    Restart();
+    AddFile("in", "i");
+    AddFile("out", "o");
+    AddFile("ans", "a");
+    if (c.onOpen) {
+      machine.files[c.name].openFaults = true;
+    } else {
+      machine.files[c.name].sizeFails = true;
+    }
+    if (c.missing != nullptr) machine.files.erase(c.missing);
+    machine.arguments = {"in", "out", "ans", "res"};
+    SCOPED_TRACE(std::string(c.name) + (c.onOpen ? " open" : " size"));
+    EXPECT_EQ(Run(StartUp), 5);
+    EXPECT_EQ(machine.consoleText,
+              Cp866("ОШИБКА ") + Cp866(c.failure) + " \r\n");
+    EXPECT_TRUE(machine.resultFiles.empty());
+  }
+}
+
 TEST_F(StartUpTest, OutOfHandlesIsTheJudgesFaultForEveryFile) {
   // Not "Отсутствует файл": the contestant made no mistake. The failure
   // goes to the console even with a result file named.

@@ -16,17 +16,15 @@ const char kStandardInput[] = "stdin";
 namespace {
 
 platform::Platform real = {nullptr, nullptr, nullptr};
-platform::FileHandle standardInput = platform::kNoFile;
 
 // The real files, with standard input under its own name.
 class FrontEndFiles final : public platform::Files {
  public:
   platform::OpenStatus OpenReadOnly(const char* path,
                                     platform::FileHandle* file) override {
+    // By its address: an argument "stdin" names a file of that name.
     if (path != kStandardInput) return real.files->OpenReadOnly(path, file);
-    *file = standardInput;
-    return standardInput == platform::kNoFile ? platform::OpenFailed
-                                              : platform::OpenOk;
+    return platform::OpenStandardInput(file);
   }
   platform::ReadStatus Read(platform::FileHandle file, char* buffer,
                             size_t capacity, size_t* length) override {
@@ -82,7 +80,6 @@ constinit ProtocolReporter protocolReporter;
 void StartFrontEnd(int argc, char** argv, const char* program) {
   platform::InstallNativePlatform(argc, argv);
   real = platform::Current();
-  standardInput = platform::StandardInput();
   if (ArgumentCount() == 1 && std::strcmp(Argument(0), "--version") == 0) {
     WriteStandardOutput(TextView::OfCString(program));
     WriteStandardOutput(" " CHECKER_VERSION "\n");
@@ -98,7 +95,7 @@ Language LanguageOfVariable(const char* variable, Language fallback) {
   return LanguageOfLocale(platform::EnvironmentVariable(variable), fallback);
 }
 
-bool StandardInputOpen() { return standardInput != platform::kNoFile; }
+bool StandardInputOpen() { return platform::StandardInputOpen(); }
 
 void RunFrontEnd(const char* input, const char* output, const char* answer,
                  ReportVerdict report) {
@@ -128,4 +125,8 @@ void WriteStandardError(TextView bytes) {
 
 bool WriteNewFile(const char* folder, const char* name, TextView bytes) {
   return platform::WriteMessageFile(folder, name, bytes.data, bytes.length);
+}
+
+void RemoveWrittenFile(const char* folder, const char* name) {
+  platform::RemoveMessageFile(folder, name);
 }

@@ -50,5 +50,8 @@ void WriteStandardError(TextView bytes);
 // Makes the file name (one name, no path) in folder (an argument) hold
 // bytes; false when any part of that failed.
 bool WriteNewFile(const char* folder, const char* name, TextView bytes);
+// Takes away what WriteNewFile made there, for a message that must not
+// stand once it could not be corrected; a file of the check stays.
+void RemoveWrittenFile(const char* folder, const char* name);
 
 #endif  // FRONT_ENDS_FRONT_END_H_

@@ -365,6 +365,8 @@ struct FeedbackCase {
   const char* name;
   void (*prepare)(const fs::path& folder);
   const char* answerName;
+  // The contestant's output, on standard input.
+  const char* outputName = "output";
 };
 
 const FeedbackCase kRefusedFeedback[] = {
@@ -400,6 +402,18 @@ const FeedbackCase kRefusedFeedback[] = {
        fs::create_symlink("/dev/full", folder / "feedback/judgemessage.txt");
      },
      "answer"},
+    // The team's output is the evidence of an appeal.
+    {"HardLinkToTheOutput",
+     [](const fs::path& folder) {
+       fs::create_hard_link(folder / "output",
+                            folder / "feedback/judgemessage.txt");
+     },
+     "answer"},
+    {"TheOutputItself",
+     [](const fs::path& folder) {
+       fs::rename(folder / "output", folder / "feedback/judgemessage.txt");
+     },
+     "answer", "feedback/judgemessage.txt"},
 };
 
 TEST(KattisTest, FeedbackFileThatCannotTakeTheMessageIsAJudgeError) {
@@ -409,7 +423,7 @@ TEST(KattisTest, FeedbackFileThatCannotTakeTheMessageIsAJudgeError) {
     feedbackCase.prepare(folder.path());
     const std::string before = Snapshot(folder.path());
     ChildRequest request;
-    request.inputFile = (folder.path() / "output").string();
+    request.inputFile = (folder.path() / feedbackCase.outputName).string();
     request.timeout = std::chrono::seconds(10);  // a FIFO must not hold it
 
     ChildOutcome run = folder.Run(
@@ -423,6 +437,72 @@ TEST(KattisTest, FeedbackFileThatCannotTakeTheMessageIsAJudgeError) {
     EXPECT_NE(run.standardError.find("feedback/judgemessage.txt"),
               std::string::npos)
         << feedbackCase.name << ": " << run.standardError;
+  }
+}
+
+// The judge's message is written first; when the team's then fails, the
+// run is a judge error, and no judge's message may still tell a verdict.
+struct TeamFailureCase {
+  const char* name;
+  void (*prepare)(const fs::path& folder);
+  const char* outputName;
+  bool roomForTheCorrection;  // else the files may grow no longer
+};
+
+const TeamFailureCase kTeamFailures[] = {
+    {"FolderAtItsName",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "feedback/teammessage.txt");
+     },
+     "output", true},
+    {"HardLinkToTheOutput",
+     [](const fs::path& folder) {
+       fs::create_hard_link(folder / "output",
+                            folder / "feedback/teammessage.txt");
+     },
+     "output", true},
+    {"TheOutputItself",
+     [](const fs::path& folder) {
+       fs::rename(folder / "output", folder / "feedback/teammessage.txt");
+     },
+     "feedback/teammessage.txt", true},
+    {"NoRoomToCorrectTheJudgesMessage",
+     [](const fs::path& folder) {
+       fs::create_directory(folder / "feedback/teammessage.txt");
+     },
+     "output", false},
+};
+
+TEST(KattisTest, TeamMessageThatFailsLeavesNoVerdictInTheJudgesMessage) {
+  const VerdictCase& wrong = kCases[1];
+  const std::string verdict = wrong.message + "\n" + NoteLine(wrong);
+  const std::string failure =
+      "ОШИБКА Невозможно создать файл с результатом проверки "
+      "feedback/teammessage.txt\n" + verdict;
+  for (const TeamFailureCase& c : kTeamFailures) {
+    SCOPED_TRACE(c.name);
+    CaseFolder folder(wrong);
+    fs::create_directory(folder.path() / "feedback");
+    c.prepare(folder.path());
+    ChildRequest request;
+    request.inputFile = (folder.path() / c.outputName).string();
+    // The verdict fits, the longer correction does not.
+    if (!c.roomForTheCorrection) request.fileSizeLimit = verdict.size();
+
+    ChildOutcome run =
+        folder.Run({KATTIS_PROGRAM, "input", "answer", "feedback"}, request);
+
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, failure);
+    fs::path judge = folder.path() / "feedback/judgemessage.txt";
+    if (c.roomForTheCorrection) {
+      EXPECT_EQ(Read(judge), failure);
+    } else {
+      EXPECT_FALSE(fs::exists(judge));
+    }
+    if (fs::is_regular_file(folder.path() / c.outputName)) {
+      EXPECT_EQ(Read(folder.path() / c.outputName), wrong.output);
+    }
   }
 }
 

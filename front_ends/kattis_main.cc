@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kJudgeError = StatusesOf(ClassFailure).kattis;
+constexpr char kJudgeFile[] = "judgemessage.txt";
+constexpr char kTeamFile[] = "teammessage.txt";
 
 const char* feedbackDirectory = nullptr;
 // The validator flags after the feedback folder may ask for one: lang=en
@@ -29,23 +31,15 @@ void ReadFlags() {
   }
 }
 
-// Standard error is all the judge has when a feedback file cannot be
-// written. Apart, so that its message takes no stack on the way there.
-[[gnu::noinline]] void ReportUnwritable(const char* name) {
+// The failure line of a feedback file that could not be written. Apart, so
+// that its texts take no stack on the way there.
+[[gnu::noinline]] void PutUnwritable(const char* name, Utf8Message* message) {
   TextView folder = TextView::OfCString(feedbackDirectory);
   FixedString path(folder);
   if (folder.data[folder.length - 1] != '/') path.Append("/");
   path.Append(TextView::OfCString(name));
   Verdict verdict = FailureVerdict(Comment(messages::kCannotCreateResultFile, path));
-  Utf8Message failure(Utf8Printable);
-  failure.AppendVerdictLine(verdict.Text(language), verdict.comment.Text(language));
-  WriteStandardError(failure.view());
-}
-
-bool WriteFeedback(const char* name, const Utf8Message& message) {
-  if (WriteNewFile(feedbackDirectory, name, message.view())) return true;
-  ReportUnwritable(name);
-  return false;
+  message->AppendVerdictLine(verdict.Text(language), verdict.comment.Text(language));
 }
 
 // The verdict line and why, for the jury alone.
@@ -64,27 +58,37 @@ int Report(const Verdict& verdict) {
   // One message at a time in one room, so that a report keeps to a few
   // pages of stack.
   Utf8Message message(Utf8Printable);
-  PutJudgeMessage(verdict, text, comment, &message);
   // No feedback folder (a wrong command line): standard error is all there is.
-  bool written = feedbackDirectory != nullptr &&
-                 WriteFeedback("judgemessage.txt", message);
-  if (written) {
+  if (feedbackDirectory == nullptr) {
+    PutJudgeMessage(verdict, text, comment, &message);
+    WriteStandardError(message.view());
+    return kJudgeError;
+  }
+  const char* unwritable = kJudgeFile;
+  PutJudgeMessage(verdict, text, comment, &message);
+  if (WriteNewFile(feedbackDirectory, kJudgeFile, message.view())) {
     // A failure's comment names the jury's files or tells that the jury's
     // answer is wrong; the team sees only that the judge failed.
     message.Clear();
     message.AppendVerdictLine(
         text, verdictClass == ClassFailure ? TextView() : comment);
-    written = WriteFeedback("teammessage.txt", message);
-    if (!written) {
-      message.Clear();
-      PutJudgeMessage(verdict, text, comment, &message);
+    if (WriteNewFile(feedbackDirectory, kTeamFile, message.view())) {
+      return StatusesOf(verdictClass).kattis;
     }
+    unwritable = kTeamFile;
   }
-  if (!written) {
-    WriteStandardError(message.view());
-    return kJudgeError;
+  // The judge error, then the verdict it would have been, for the judge.
+  message.Clear();
+  PutUnwritable(unwritable, &message);
+  PutJudgeMessage(verdict, text, comment, &message);
+  // The judge's message already written must not tell of a verdict: it
+  // says that the judge failed, or it goes.
+  if (unwritable == kTeamFile &&
+      !WriteNewFile(feedbackDirectory, kJudgeFile, message.view())) {
+    RemoveWrittenFile(feedbackDirectory, kJudgeFile);
   }
-  return StatusesOf(verdictClass).kattis;
+  WriteStandardError(message.view());
+  return kJudgeError;
 }
 
 }  // namespace

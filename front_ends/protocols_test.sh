@@ -150,4 +150,31 @@ a1 c1
 ' '120
 ' "WA Неверный ответ Кубик так не ходит!" 入力 出力 答え フィードバック
 
+# The contestant's output, the evidence of an appeal, is never written over
+# by a feedback file: neither by another name of it nor as the file itself.
+for feedbackName in judgemessage.txt teammessage.txt; do
+  for how in link itself; do
+    name="output-as-$feedbackName-$how"
+    folder=$scratch/$name
+    mkdir -p "$folder/feedback"
+    cd "$folder"
+    printf 'a1 c1\n10 20 30 40 50 60\n' >input
+    printf '120\n' >answer
+    printf '120\na1 b1 c1\n' >output
+    contestant=output
+    if [ "$how" = link ]; then
+      ln output "feedback/$feedbackName"
+    else
+      mv output "feedback/$feedbackName"
+      contestant=feedback/$feedbackName
+    fi
+    got=0
+    "$launcher" "$kattis" input answer feedback <"$contestant" >stdout \
+      2>stderr || got=$?
+    status "$name: diepath-check-kattis" "$got" 1
+    same "$name: the output" "$contestant" "$(printf '120\na1 b1 c1')"
+    cd "$scratch"
+  done
+done
+
 [ "$failures" -eq 0 ]

@@ -15,7 +15,9 @@ bool FileIdentities::Holds(uint64_t volume, uint64_t index) const {
   // One that could not be kept may be any file.
   if (overflowed_) return true;
   for (size_t i = 0; i < count_; ++i) {
-    if (identities_[i].volume == volume && identities_[i].index == index) {
+    if ((identities_[i].volume == volume ||
+         identities_[i].volume == kAnyVolume) &&
+        identities_[i].index == index) {
       return true;
     }
   }

@@ -13,6 +13,10 @@ namespace platform {
 // the result file must never be one of them, whatever name leads there.
 class FileIdentities final : public FileSet {
  public:
+  // A file whose volume the system cannot tell is held by its number on
+  // every volume: a rare other file refused rather than it written.
+  static constexpr uint64_t kAnyVolume = UINT64_MAX;
+
   void Remember(uint64_t volume, uint64_t index);
   bool Holds(uint64_t volume, uint64_t index) const override;
 

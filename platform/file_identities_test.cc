@@ -19,6 +19,14 @@ TEST(FileIdentitiesTest, HoldsOnlyTheFileRememberedOnItsOwnVolume) {
   EXPECT_FALSE(files.Holds(7, 0));
 }
 
+TEST(FileIdentitiesTest, FileOfAnUnknownVolumeIsHeldOnEveryVolume) {
+  FileIdentities files;
+  files.Remember(FileIdentities::kAnyVolume, 5);
+  EXPECT_TRUE(files.Holds(1, 5));
+  EXPECT_TRUE(files.Holds(0x5a000000, 5));
+  EXPECT_FALSE(files.Holds(1, 6));
+}
+
 TEST(FileIdentitiesTest, MoreFilesThanItKeepsMakeEveryFileATestFile) {
   FileIdentities files;
   for (uint64_t i = 0; i < 3; ++i) files.Remember(1, i);

@@ -36,10 +36,11 @@ constexpr FileHandle kNoFile = -1;
 
 enum ReadStatus : uint8_t { ReadOk, ReadEnd, ReadFailed };
 
-// OpenFailed: the name cannot be opened for reading (absent, no access, a
+// OpenFailed: the name leads to no file to read (absent, no access, a
 // directory). OpenNoResources: the machine is out of descriptors or memory,
-// whatever the file is.
-enum OpenStatus : uint8_t { OpenOk, OpenFailed, OpenNoResources };
+// whatever the file is. OpenFault: a file is there, but the machine failed
+// to open or look at it (an I/O error): never taken for no file.
+enum OpenStatus : uint8_t { OpenOk, OpenFailed, OpenNoResources, OpenFault };
 
 class Files {
  public:

@@ -56,6 +56,7 @@ OpenStatus MemoryPlatform::OpenReadOnly(const char* path, FileHandle* file) {
   asked_.insert(found->first);
   if (openHandles >= handleLimit) return OpenNoResources;
   if (!found->second.openable) return OpenFailed;
+  if (found->second.openFaults) return OpenFault;
   open_.push_back({&found->second, 0});
   ++openHandles;
   *file = static_cast<FileHandle>(open_.size() - 1);

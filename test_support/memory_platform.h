@@ -28,6 +28,8 @@ class MemoryPlatform final : public Console, public Files, public Process {
   struct File {
     std::string bytes;
     bool openable = true;
+    // There, but the machine fails opening it (an I/O error).
+    bool openFaults = false;
     bool sizeFails = false;
     // A read that would reach past this offset fails.
     size_t readFailsAt = SIZE_MAX;

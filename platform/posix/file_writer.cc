@@ -498,26 +498,46 @@ WriteOutcome WriteFileSafely(const char* path, const char* data,
   return outcome;
 }
 
+namespace {
+
+// The folder by that name, held open for the files after; false with errno.
+bool HoldFolder(const char* folder) {
+  if (held.fd >= 0 && std::strcmp(held.path, folder) == 0) return true;
+  if (held.fd >= 0) close(held.fd);
+  held.fd = -1;
+  held.modeFound = false;
+  size_t folderLength = std::strlen(folder);
+  // Longer than any name open takes: its own error.
+  if (folderLength >= sizeof held.path) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  int fd = OpenFolder(AT_FDCWD, folder);
+  if (fd < 0) return false;
+  std::memcpy(held.path, folder, folderLength + 1);
+  held.fd = fd;
+  return true;
+}
+
+}  // namespace
+
 WriteOutcome WriteFileInFolder(const char* folder, const char* name,
                                const char* data, size_t length,
                                const FileSet& refused) {
-  if (held.fd < 0 || std::strcmp(held.path, folder) != 0) {
-    if (held.fd >= 0) close(held.fd);
-    held.fd = -1;
-    held.modeFound = false;
-    size_t folderLength = std::strlen(folder);
-    // Longer than any name open takes: its own error.
-    if (folderLength >= sizeof held.path) {
-      errno = ENAMETOOLONG;
-      return WriteFailed;
-    }
-    int fd = OpenFolder(AT_FDCWD, folder);
-    if (fd < 0) return WriteFailed;
-    std::memcpy(held.path, folder, folderLength + 1);
-    held.fd = fd;
-  }
+  if (!HoldFolder(folder)) return WriteFailed;
   return WriteInFolder(held.fd, name, data, length, refused, nullptr,
                        LinksRefused);
+}
+
+bool RemoveFileInFolder(const char* folder, const char* name,
+                        const FileSet& refused) {
+  if (!HoldFolder(folder)) return false;
+  struct stat status;
+  if (!LookAt(held.fd, name, O_NOFOLLOW, &status)) return errno == ENOENT;
+  // Only a file of the writer's own: never a test file's name.
+  if (!S_ISREG(status.st_mode) || refused.Holds(status.st_dev, status.st_ino))
+    return false;
+  return unlinkat(held.fd, name, 0) == 0 || errno == ENOENT;
 }
 
 bool IdentifyFile(const char* path, FileIdentity* identity) {

@@ -15,6 +15,12 @@ WriteOutcome WriteFileInFolder(const char* folder, const char* name,
                                const char* data, size_t length,
                                const FileSet& refused);
 
+// Takes the regular file name away from folder, as WriteFileInFolder named
+// it, for a message that must not stand once it could not be corrected;
+// true when the name holds nothing now. A file of refused keeps its name.
+bool RemoveFileInFolder(const char* folder, const char* name,
+                        const FileSet& refused);
+
 }  // namespace platform
 
 #endif  // PLATFORM_POSIX_FOLDER_WRITER_H_

@@ -52,12 +52,13 @@ class PosixFiles final : public Files {
       int error = errno;
       // One that cannot be read still must not become the result file.
       if (stat(path, &status) == 0) Remember(status);
-      return OutOfResources(error) ? OpenNoResources : OpenFailed;
+      if (OutOfResources(error)) return OpenNoResources;
+      return NoFile(error) ? OpenFailed : OpenFault;
     }
     if (fstat(fd, &status) != 0) {
       int error = errno;
       close(fd);
-      return OutOfResources(error) ? OpenNoResources : OpenFailed;
+      return OutOfResources(error) ? OpenNoResources : OpenFault;
     }
     Remember(status);
     if (S_ISDIR(status.st_mode)) {
@@ -102,9 +103,32 @@ class PosixFiles final : public Files {
 
   const FileSet& TestFiles() const { return testFiles_; }
 
+  OpenStatus AdoptStandardInput(FileHandle* file) {
+    *file = kNoFile;
+    if (standardInputClosed) return OpenFailed;
+    // The contestant's output, when a file stands behind it: no message
+    // may go into it by any name.
+    struct stat status;
+    if (fstat(STDIN_FILENO, &status) != 0) {
+      return OutOfResources(errno) ? OpenNoResources : OpenFault;
+    }
+    Remember(status);
+    *file = STDIN_FILENO;
+    return OpenOk;
+  }
+
+  bool standardInputClosed = false;
+
  private:
   static bool OutOfResources(int error) {
     return error == EMFILE || error == ENFILE || error == ENOMEM;
+  }
+  // The name leads to no file the checker may read; any other error (EIO
+  // above all) is the machine failing on a file that is there.
+  static bool NoFile(int error) {
+    return error == ENOENT || error == ENOTDIR || error == EACCES ||
+           error == EPERM || error == EISDIR || error == ELOOP ||
+           error == ENAMETOOLONG;
   }
   void Remember(const struct stat& status) {
     testFiles_.Remember(status.st_dev, status.st_ino);
@@ -140,7 +164,6 @@ class PosixProcess final : public Process {
 constinit PosixConsole console;
 constinit PosixFiles files;
 constinit PosixProcess process;
-bool standardInputClosed = false;
 
 }  // namespace
 
@@ -150,7 +173,7 @@ void InstallNativePlatform(int argc, char** argv) {
   // lowest free descriptor, the one just found closed.
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
-      if (fd == STDIN_FILENO) standardInputClosed = true;
+      if (fd == STDIN_FILENO) files.standardInputClosed = true;
       OpenRetrying("/dev/null", O_RDWR | O_NOCTTY);
     }
   }
@@ -163,9 +186,11 @@ void InstallNativePlatform(int argc, char** argv) {
   Install({&console, &files, &process});
 }
 
+bool StandardInputOpen() { return !files.standardInputClosed; }
+
 // Closed by the judge, it now reads /dev/null; it is still no output.
-FileHandle StandardInput() {
-  return standardInputClosed ? kNoFile : STDIN_FILENO;
+OpenStatus OpenStandardInput(FileHandle* file) {
+  return files.AdoptStandardInput(file);
 }
 
 const char* EnvironmentVariable(const char* name) { return std::getenv(name); }
@@ -179,6 +204,10 @@ bool WriteMessageFile(const char* folder, const char* name, const char* data,
   // Nothing of it goes outside the folder the judge made for it.
   return WriteFileInFolder(folder, name, data, length, files.TestFiles()) ==
          WriteDone;
+}
+
+bool RemoveMessageFile(const char* folder, const char* name) {
+  return RemoveFileInFolder(folder, name, files.TestFiles());
 }
 
 }  // namespace platform

@@ -312,23 +312,46 @@ bool Win32Files::WriteResultFile(const char* path, const char* data,
   return WriteWide(WideName(path), data, length, testFiles_) == WriteDone;
 }
 
-bool Win32Files::WriteMessageFile(const char* folder, const char* name,
-                                  const char* data, size_t length) {
+const wchar_t* Win32Files::MessageName(const char* folder, const char* name) {
   const wchar_t* wideFolder = WideName(folder);
   size_t folderLength = std::wcslen(wideFolder);
   size_t nameLength = std::strlen(name);
   bool separated = folderLength > 0 && (wideFolder[folderLength - 1] == L'\\' ||
                                         wideFolder[folderLength - 1] == L'/');
   size_t start = folderLength + (separated ? 0 : 1);
-  if (start + nameLength >= kNameRoom) return false;
+  if (start + nameLength >= kNameRoom) return nullptr;
   std::wmemcpy(messageName_, wideFolder, folderLength);
   messageName_[folderLength] = L'\\';
   for (size_t i = 0; i < nameLength; ++i)
     messageName_[start + i] = WideFromCp866(name[i]);
   messageName_[start + nameLength] = L'\0';
+  return messageName_;
+}
+
+bool Win32Files::WriteMessageFile(const char* folder, const char* name,
+                                  const char* data, size_t length) {
+  const wchar_t* message = MessageName(folder, name);
   // Nothing of it goes outside the folder the judge made for it.
-  return WriteWide(messageName_, data, length, testFiles_, nullptr,
+  return message != nullptr &&
+         WriteWide(message, data, length, testFiles_, nullptr,
                    LinksRefused) == WriteDone;
+}
+
+bool Win32Files::RemoveMessageFile(const char* folder, const char* name) {
+  const wchar_t* message = MessageName(folder, name);
+  if (message == nullptr) return false;
+  const wchar_t* target = SystemForm(message, whole_);
+  DWORD attributes = GetFileAttributesW(target);
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    return GetLastError() == ERROR_FILE_NOT_FOUND;
+  // Only a file of the writer's own: never a link, a folder or a test file.
+  if ((attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0)
+    return false;
+  FileIdentity identity;
+  if (!Identify(target, &identity) ||
+      testFiles_.Holds(identity.volume, identity.index))
+    return false;
+  return DeleteFileW(target) != 0;
 }
 
 }  // namespace platform

@@ -176,23 +176,61 @@ OpenStatus Win32Files::OpenReadOnly(const char* path, FileHandle* file) {
     FileIdentity identity;
     if (Identify(SystemName(path), &identity))
       testFiles_.Remember(identity.volume, identity.index);
-    return error == ERROR_TOO_MANY_OPEN_FILES ||
-                   error == ERROR_NOT_ENOUGH_MEMORY ||
-                   error == ERROR_OUTOFMEMORY
-               ? OpenNoResources
-               : OpenFailed;
-  }
-  BY_HANDLE_FILE_INFORMATION information;
-  if (GetFileType(handle) == FILE_TYPE_DISK) {
-    if (!GetFileInformationByHandle(handle, &information) ||
-        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-      CloseHandle(handle);
-      return OpenFailed;
+    if (error == ERROR_TOO_MANY_OPEN_FILES ||
+        error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY) {
+      return OpenNoResources;
     }
-    testFiles_.Remember(information.dwVolumeSerialNumber,
-                        FileIndex(information));
+    return NoFile(error) ? OpenFailed : OpenFault;
+  }
+  OpenStatus status = Adopt(handle);
+  if (status != OpenOk) {
+    CloseHandle(handle);
+    return status;
   }
   *file = FromHandle(handle);
+  return OpenOk;
+}
+
+// The name leads to no file the checker may read; any other error (a
+// device's I/O error above all) is the machine failing on a file there.
+bool Win32Files::NoFile(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_ACCESS_DENIED:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_DIRECTORY:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_CANT_RESOLVE_FILENAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return true;
+    default:
+      return false;
+  }
+}
+
+OpenStatus Win32Files::Adopt(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileType(handle) != FILE_TYPE_DISK) return OpenOk;
+  if (GetFileInformationByHandle(handle, &information)) {
+    testFiles_.Remember(information.dwVolumeSerialNumber,
+                        FileIndex(information));
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+      return OpenFailed;
+    return OpenOk;
+  }
+  // Some handles, such as Wine's standard input from a host file, tell
+  // only their file's ID, and perhaps no volume.
+  FILE_ID_INFO id;
+  if (!GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id))
+    return OpenFault;
+  uint64_t index;
+  std::memcpy(&index, id.FileId.Identifier, sizeof index);
+  uint64_t volume = id.VolumeSerialNumber & 0xFFFFFFFF;
+  testFiles_.Remember(volume != 0 ? volume : FileIdentities::kAnyVolume, index);
   return OpenOk;
 }
 
@@ -244,14 +282,23 @@ void InstallNativePlatform(int, char**) {
   Install({&console, &files, &process});
 }
 
-FileHandle StandardInput() {
+bool StandardInputOpen() {
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  if (input == nullptr || input == INVALID_HANDLE_VALUE) return kNoFile;
+  if (input == nullptr || input == INVALID_HANDLE_VALUE) return false;
   // A handle number left behind by a closed stream names nothing.
   SetLastError(NO_ERROR);
-  if (GetFileType(input) == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR)
-    return kNoFile;
-  return FromHandle(input);
+  return GetFileType(input) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR;
+}
+
+OpenStatus OpenStandardInput(FileHandle* file) {
+  *file = kNoFile;
+  if (!StandardInputOpen()) return OpenFailed;
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  // The contestant's output, when a file stands behind it: no message may
+  // go into it by any name.
+  OpenStatus status = files.Adopt(input);
+  if (status == OpenOk) *file = FromHandle(input);
+  return status;
 }
 
 const char* EnvironmentVariable(const char* name) { return std::getenv(name); }
@@ -265,6 +312,10 @@ void WriteStandardError(const char* data, size_t length) {
 bool WriteMessageFile(const char* folder, const char* name, const char* data,
                       size_t length) {
   return files.WriteMessageFile(folder, name, data, length);
+}
+
+bool RemoveMessageFile(const char* folder, const char* name) {
+  return files.RemoveMessageFile(folder, name);
 }
 
 WriteOutcome WriteFileSafely(const char* path, const char* data,

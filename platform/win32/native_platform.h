@@ -74,11 +74,15 @@ class Win32Files final : public Files {
   // As standard_streams.h's: folder's whole UTF-16 name, then name.
   bool WriteMessageFile(const char* folder, const char* name,
                         const char* data, size_t length);
+  bool RemoveMessageFile(const char* folder, const char* name);
   // WriteFileSafely's steps on a whole UTF-16 name.
   WriteOutcome WriteWide(const wchar_t* name, const char* data, size_t length,
                          const FileSet& refused,
                          FileIdentity* written = nullptr,
                          LinkRule links = LinksFollowed);
+  // An open file of the check: a file on disk joins the files no write may
+  // touch; a folder is no file to read.
+  OpenStatus Adopt(HANDLE handle);
   // A name in the ANSI code page, as a C runtime's arguments are, in UTF-16.
   const wchar_t* AnsiName(const char* path);
   // The file a name leads to, links followed.
@@ -86,6 +90,10 @@ class Win32Files final : public Files {
 
  private:
   static constexpr size_t kNameRoom = 32768;
+
+  static bool NoFile(DWORD error);
+  // folder's whole UTF-16 name and name, in messageName_; null when too long.
+  const wchar_t* MessageName(const char* folder, const char* name);
 
   // The whole UTF-16 name behind path: its argument's, else its own.
   const wchar_t* WideName(const char* path);
