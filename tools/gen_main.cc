@@ -276,7 +276,9 @@ int main(int argc, char** argv) {
   GenerateOutcome outcome = GenerateCase(settings, &test, &solution);
   if (outcome != GenerateMade) {
     Complain(kSyntax.tool, FaultOf(outcome, settings));
-    return kStatusFailed;
+    // Faces no test can have are a wrong command line; a draw that never
+    // fit is the generator's failure.
+    return outcome == GenerateNoReadableOptimum ? kStatusFailed : kStatusUsage;
   }
   return WriteAll({{inputName, FormatCaseInput(test)},
                    {answerName, FormatAnswer(solution.length)}});

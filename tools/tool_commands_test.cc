@@ -94,9 +94,11 @@ TEST_F(ToolCommandsTest, EveryToolSaysWhatIsWrongAndPrintsNothing) {
       {"placement with a set", {GEN_PROGRAM, "--count", "3", "--letters", "2", d}, 2,
        "--letters не сочетается с --count"},
       {"faces that make every path too long", {GEN_PROGRAM, "--min-face", "20000", "--max-face", "20000", a, b},
-       1, "--min-face 20000: в пути не меньше двух клеток"},
+       2, "--min-face 20000: в пути не меньше двух клеток"},
+      {"the highest faces of all", {GEN_PROGRAM, "--min-face", "32767", "--max-face", "32767", a, b},
+       2, "--min-face 32767: в пути не меньше двух клеток"},
       {"faces that make every optimum too low",
-       {GEN_PROGRAM, "--min-face", "-40", "--max-face", "-40", a, b}, 1,
+       {GEN_PROGRAM, "--min-face", "-40", "--max-face", "-40", a, b}, 2,
        "--max-face -40: путь из 998 клеток есть всегда"},
       {"validate takes one file", {VALIDATE_PROGRAM, input, input}, 2, "лишний аргумент"},
   };
