@@ -15,11 +15,14 @@
 #include "framework/reading_rules.h"
 #include "tools/case_files.h"
 #include "tools/case_generator.h"
+#include "tools/case_kind_names.h"
 #include "tools/closed_pipes.h"
 #include "tools/command_line.h"
 #include "tools/file_identity.h"
 #include "tools/jury_message.h"
 #include "tools/progress.h"
+#include "tools/test_file.h"
+#include "tools/test_set_record.h"
 #include "tools/tool_file.h"
 #include "tools/tool_texts.h"
 #include "util/whole_file.h"
@@ -56,17 +59,6 @@ int WriteAll(const std::vector<FileToWrite>& files,
   return 0;
 }
 
-// A name a set of tests uses: digits, then .in or .ans.
-bool IsSetFileName(const std::string& name) {
-  size_t dot = name.find('.');
-  if (dot == 0 || dot == std::string::npos) return false;
-  for (size_t i = 0; i < dot; ++i) {
-    if (name[i] < '0' || name[i] > '9') return false;
-  }
-  return name.compare(dot, std::string::npos, ".in") == 0 ||
-         name.compare(dot, std::string::npos, ".ans") == 0;
-}
-
 // Says which files of the folder the new set changes: another set's test
 // there with other bytes, or one made by hand, never goes without a word.
 void SayWhatChanges(const std::vector<FileToWrite>& files) {
@@ -88,32 +80,26 @@ void SayWhatChanges(const std::vector<FileToWrite>& files) {
   }
 }
 
-// The tests of an older, larger set that the new one does not replace
-// would stand beside it as if they were its own; they go. Anything not
-// named like a test of a set stays.
-int RemoveStaleTests(const char* directory, const std::vector<FileToWrite>& files) {
+// The tests an earlier set recorded that the new one does not write again
+// would stand beside it as if they were its own; they go. Nothing the
+// record does not name is touched: hand-made tests stay.
+int RemoveStaleTests(const char* directory, const std::string& oldRecord,
+                     const std::vector<FileToWrite>& files) {
   std::vector<std::string> stale;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(directory, error), end;
-       !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (!IsSetFileName(name)) continue;
-    const std::string path = entry->path().string();
-    bool inNewSet = std::any_of(files.begin(), files.end(),
-                                [&](const FileToWrite& file) {
-                                  return std::filesystem::path(file.name).filename() == name;
-                                });
-    if (!inNewSet) stale.push_back(path);
-  }
-  if (error) {
-    Complain(kSyntax.tool, std::string(directory) +
-                               Say(": не удалось прочитать каталог (",
-                                   ": could not read the folder (") +
-                               error.message() + ")");
-    return kStatusFailed;
+  for (const std::string& name : RecordedFileNames(oldRecord)) {
+    const bool inNewSet = std::any_of(files.begin(), files.end(), [&](const FileToWrite& file) {
+      return std::filesystem::path(file.name).filename() == name;
+    });
+    std::error_code error;
+    const std::string path = (std::filesystem::path(directory) / name).string();
+    if (!inNewSet && std::filesystem::symlink_status(path, error).type() !=
+                         std::filesystem::file_type::not_found)
+      stale.push_back(path);
   }
   std::sort(stale.begin(), stale.end());
+  stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
   for (const std::string& path : stale) {
+    std::error_code error;
     // Removes the name only: a link goes, never what it leads to.
     if (!std::filesystem::remove(path, error)) {
       Complain(kSyntax.tool, path +
@@ -134,8 +120,15 @@ std::string Numbered(int64_t number, int64_t count) {
   return std::string(width - std::min(width, text.size()), '0') + text;
 }
 
+// gen's command that writes test index of the set alone.
+std::string RemakingCommand(uint64_t seed, int32_t index, const std::string& stem) {
+  return std::string(kSyntax.tool) + " --seed " + std::to_string(seed) + " --set-test " +
+         std::to_string(index) + " " + stem + ".in " + stem + ".ans";
+}
+
 int WriteSet(uint64_t seed, int64_t count, const char* directory) {
   std::vector<FileToWrite> files;
+  std::vector<RecordedTest> recorded;
   Progress progress(kSyntax.tool, count);
   for (int32_t index = 1; index <= count; ++index) {
     DieCase test;
@@ -148,10 +141,12 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
                                      ": no attempt gave a readable length"));
       return kStatusFailed;
     }
-    const std::string stem = (std::filesystem::path(directory) /
-                              Numbered(index, count)).string();
+    const std::string name = Numbered(index, count);
+    const std::string stem = (std::filesystem::path(directory) / name).string();
     files.push_back({stem + ".in", FormatCaseInput(test)});
     files.push_back({stem + ".ans", FormatAnswer(solution.length)});
+    recorded.push_back({name + ".in", name + ".ans", CaseKindName(KindOfSetCase(index)),
+                        RemakingCommand(seed, index, name)});
     progress.Show(index);
   }
   progress.Finish();
@@ -163,11 +158,25 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
                                (error ? " (" + error.message() + ")" : std::string()));
     return kStatusFailed;
   }
+  const std::string recordName =
+      (std::filesystem::path(directory) / kTestSetRecordName).string();
+  // Read only from a plain file, and bounded: a FIFO would hold the tool.
+  std::string oldRecord;
+  if (std::filesystem::symlink_status(recordName, error).type() ==
+          std::filesystem::file_type::regular &&
+      ReadTestFile(recordName.c_str(), &oldRecord) != BoundedReadWhole)
+    oldRecord.clear();
   SayWhatChanges(files);
+  files.push_back(
+      {recordName, FormatTestSetRecord(std::string(kSyntax.tool) + " --count " +
+                                           std::to_string(count) + " --seed " +
+                                           std::to_string(seed) +
+                                           ": test files, kind, the command that remakes it",
+                                       recorded)});
   // A copy made with hard links (cp -al) or a link to a jury's own file
   // keeps its bytes: the set's names get files of their own.
   int status = WriteAll(files, platform::LinksReplaced);
-  return status != 0 ? status : RemoveStaleTests(directory, files);
+  return status != 0 ? status : RemoveStaleTests(directory, oldRecord, files);
 }
 
 std::string FaultOf(GenerateOutcome outcome, const GeneratorSettings& settings) {
@@ -208,11 +217,15 @@ int main(int argc, char** argv) {
   int64_t highestFace = 100;
   int64_t count = 0;
   bool countGiven = false;
+  int64_t setTest = 0;
+  bool setTestGiven = false;
   bool placementGiven[4] = {};
   const ToolOption options[] = {
       {"--seed", "S", "зерно случайных чисел (по умолчанию 1)", 0, INT64_MAX, &seed},
       {"--count", "N", "набор из N тестов в КАТАЛОГЕ", 1, kMostSetCases, &count,
        nullptr, &countGiven},
+      {"--set-test", "K", "тест номер K набора с этим зерном, в ВХОДНОЙ_ФАЙЛ и ФАЙЛ_ОТВЕТА", 1,
+       kMostSetCases, &setTest, nullptr, &setTestGiven},
       {"--letters", "N", "начало и конец среди первых N букв (по умолчанию 26)",
        1, kLetterCount, &letters, nullptr, &placementGiven[0]},
       {"--digits", "M", "начало и конец среди первых M цифр (по умолчанию 9)",
@@ -226,16 +239,39 @@ int main(int argc, char** argv) {
   int status = 0;
   if (!ProceedWith(kSyntax, parsed, &status)) return status;
 
-  if (countGiven) {
+  if (countGiven || setTestGiven) {
+    if (countGiven && setTestGiven) {
+      Complain(kSyntax.tool, Say("--set-test не сочетается с --count",
+                                 "--set-test does not go with --count"));
+      return kStatusUsage;
+    }
     for (int i = 0; i < 4; ++i) {
       if (placementGiven[i]) {
-        Complain(kSyntax.tool, std::string(options[2 + i].name) +
-                                   Say(" не сочетается с --count: набор сам выбирает "
-                                       "клетки и грани",
-                                       " does not go with --count: a set chooses its own "
-                                       "cells and faces"));
+        Complain(kSyntax.tool, std::string(options[3 + i].name) +
+                                   Say(" не сочетается с ", " does not go with ") +
+                                   (countGiven ? "--count" : "--set-test") +
+                                   Say(": набор сам выбирает клетки и грани",
+                                       ": a set chooses its own cells and faces"));
         return kStatusUsage;
       }
+    }
+    if (setTestGiven) {
+      if (parsed.arguments.size() != 2) {
+        Complain(kSyntax.tool, Say("нужны два аргумента: ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА",
+                                   "two arguments are needed: INPUT ANSWER"));
+        return kStatusUsage;
+      }
+      DieCase test;
+      DiePath solution;
+      if (!GenerateSetCase(static_cast<uint64_t>(seed), static_cast<int32_t>(setTest), &test,
+                           &solution)) {
+        Complain(kSyntax.tool, Say("тест ", "test ") + std::to_string(setTest) +
+                                   Say(": ни одна попытка не дала читаемой длины",
+                                       ": no attempt gave a readable length"));
+        return kStatusFailed;
+      }
+      return WriteAll({{parsed.arguments[0], FormatCaseInput(test)},
+                       {parsed.arguments[1], FormatAnswer(solution.length)}});
     }
     if (parsed.arguments.size() != 1) {
       Complain(kSyntax.tool, Say("с --count нужен один аргумент — КАТАЛОГ",

@@ -308,9 +308,34 @@ TEST_F(ToolCommandsTest, ASetIsValidSolvedAndAcceptedByTheChecker) {
     EXPECT_EQ(checked.exitStatus, 0) << checked.standardOutput;
   }
   EXPECT_FALSE(std::filesystem::exists(set + "/10.in"));
+  // The tests, their solutions and the set's record.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(set),
                           std::filesystem::directory_iterator()),
-            27);
+            28);
+}
+
+// The record says each test's kind and how to write it again, and that
+// command writes the same bytes.
+TEST_F(ToolCommandsTest, ASetRecordsHowToRemakeEachTest) {
+  const std::string set = scratch_.File("set");
+  ASSERT_EQ(Run({GEN_PROGRAM, "--count", "9", "--seed", "4", set}).exitStatus, 0);
+  std::string record;
+  ASSERT_TRUE(ReadWholeFile((set + "/testset.txt").c_str(), &record));
+  EXPECT_TRUE(record.starts_with("# diepath-gen --count 9 --seed 4: ")) << record;
+  EXPECT_TRUE(Contains(record, "\n04.in 04.ans cell-limit diepath-gen --seed 4 --set-test 4 "
+                               "04.in 04.ans\n"))
+      << record;
+  EXPECT_TRUE(record.ends_with("\n09.in 09.ans corner diepath-gen --seed 4 --set-test 9 "
+                               "09.in 09.ans\n"))
+      << record;
+  const std::string input = scratch_.File("04.in"), answer = scratch_.File("04.ans");
+  ASSERT_EQ(Run({GEN_PROGRAM, "--seed", "4", "--set-test", "4", input, answer}).exitStatus, 0);
+  for (const std::string& name : {std::string("04.in"), std::string("04.ans")}) {
+    std::string remade, written;
+    ASSERT_TRUE(ReadWholeFile(scratch_.File(name.c_str()).c_str(), &remade));
+    ASSERT_TRUE(ReadWholeFile((set + "/" + name).c_str(), &written));
+    EXPECT_EQ(remade, written) << name;
+  }
 }
 
 TEST_F(ToolCommandsTest, ValidateReadsStandardInputOrAFileAndSaysWhere) {
@@ -517,6 +542,9 @@ TEST_F(ToolCommandsTest, ASmallerSetReplacesALargerOneAndSaysWhatChanged) {
   ASSERT_EQ(Run({GEN_PROGRAM, "--count", "12", "--seed", "1", set}).exitStatus, 0);
   WriteInput("set/notes.txt", "kept\n");
   WriteInput("set/01.in", "a1 a1\n1 1 1 1 1 1\n");  // made by hand
+  // Hand-made tests beside the set, named as a set's would be or not.
+  for (const char* name : {"set/31.in", "set/31.ans", "set/hand1.in", "set/hand1.ans"})
+    WriteInput(name, "kept\n");
   ChildOutcome run = Run({GEN_PROGRAM, "--count", "3", "--seed", "2", set});
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   EXPECT_TRUE(Contains(run.standardError, "01.in: прежний файл с другим содержимым заменён"))
@@ -528,11 +556,31 @@ TEST_F(ToolCommandsTest, ASmallerSetReplacesALargerOneAndSaysWhatChanged) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"01.ans", "01.in", "02.ans", "02.in", "03.ans",
-                                             "03.in", "notes.txt"}));
+                                             "03.in", "31.ans", "31.in", "hand1.ans", "hand1.in",
+                                             "notes.txt", "testset.txt"}));
+  EXPECT_FALSE(Contains(run.standardError, "31.")) << run.standardError;
   // The same set again changes nothing, and says nothing.
   ChildOutcome again = Run({GEN_PROGRAM, "--count", "3", "--seed", "2", set});
   EXPECT_EQ(again.exitStatus, 0);
   EXPECT_EQ(again.standardError, "");
+}
+
+// A record edited by hand removes only tests a set could have written, and
+// only inside the set's folder.
+TEST_F(ToolCommandsTest, ASetRemovesNothingButRecordedTests) {
+  const std::string set = scratch_.File("set");
+  std::filesystem::create_directories(set);
+  const char* kept[] = {"outside.in", "set/hand.in", "set/notes.txt", "set/05.out"};
+  for (const char* name : kept) WriteInput(name, "kept\n");
+  WriteInput("set/05.in", "recorded\n");
+  WriteInput("set/testset.txt",
+             "# edited\n../outside.in hand.in anywhere x\nnotes.txt 05.out anywhere x\n"
+             "/etc/passwd 05.in anywhere x\n");
+  ChildOutcome run = Run({GEN_PROGRAM, "--count", "2", set});
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_EQ(run.standardError, "diepath-gen: " + set + "/05.in: тест прежнего набора удалён\n");
+  for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(scratch_.File(name))) << name;
+  EXPECT_FALSE(std::filesystem::exists(set + "/05.in"));
 }
 
 // explain speaks the user's locale as command-line tools find it: LC_ALL,

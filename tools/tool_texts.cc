@@ -26,6 +26,8 @@ constexpr Translation kTranslations[] = {
      "the edges of -32768..32767, lengths near the edges of that range and on them."},
     {"зерно случайных чисел (по умолчанию 1)", "seed of the random numbers (default 1)"},
     {"набор из N тестов в КАТАЛОГЕ", "a set of N tests in FOLDER"},
+    {"тест номер K набора с этим зерном, в ВХОДНОЙ_ФАЙЛ и ФАЙЛ_ОТВЕТА",
+     "test number K of the set of this seed, into INPUT and ANSWER"},
     {"начало и конец среди первых N букв (по умолчанию 26)",
      "the start and the end among the first N letters (default 26)"},
     {"начало и конец среди первых M цифр (по умолчанию 9)",
