@@ -89,7 +89,7 @@ void CheckDiePath() {
   int32_t claimedLength = outputStream.ReadInteger();
   int32_t juryLength = answerStream.ReadInteger();
   if (claimedLength > juryLength) {
-    Quit(ResultWrongAnswer, Comment(messages::kPathTooLong),
+    Quit(ResultWrongAnswer, Comment(messages::kClaimAboveJury),
          ClaimAboveJuryNote(claimedLength, juryLength));
   }
   int32_t cellCount = ReadPath();

@@ -44,7 +44,7 @@ TEST_F(JuryNotesTest, TheCheckSaysWhyWithTheCellsAndLengths) {
       {"120 a1 b1 b2 c1", "120",
        "шаг 3, из клетки 3 (b2) в клетку 4 (c1): по диагонали, кубик катится "
        "только на соседнюю по стороне",
-       "step 3, from cell 3 (b2) to cell 4 (c1): a diagonal, but the die "
+       "step 3, from cell 3 (b2) to cell 4 (c1): a diagonal move, but the die "
        "rolls only onto a cell sharing a side"},
       {"120 a1 a1 b1 c1", "120",
        "шаг 1, из клетки 1 (a1) в клетку 2 (a1): та же клетка, кубик катится "

@@ -67,9 +67,6 @@ TEST(TextsTest, EveryRussianMessageIsItsCodePage866Bytes) {
        "Тестирующая программа должна вызываться со следующими параметрами:"
        "\r\n{program} <input file> <output file> <answer file> "
        "[<result file>]"},
-      {messages::kFrontEndUsage,
-       "Тестирующая программа должна вызываться со следующими параметрами: "
-       "{usage}"},
       {messages::kMissingFile, "Отсутствует файл {file}"},
       {messages::kCannotOpenFile, "Ошибка открытия файла {file}"},
       {messages::kCannotOpenFileNoResources, "Ошибка открытия файла ({file})"},
@@ -81,6 +78,7 @@ TEST(TextsTest, EveryRussianMessageIsItsCodePage866Bytes) {
       {messages::kRejectedToken, "Вместо \"{token}\" ожидалось целое число"},
       {messages::kIntegerTooLarge, "Слишком большое число (ожидалось Integer)"},
       {messages::kPathTooLong, "слишком длинный путь"},
+      {messages::kClaimAboveJury, "слишком длинный путь"},
       {messages::kBadOutputFormat, "неверный формат вывода"},
       {messages::kPathTooShort, "слишком короткий путь"},
       {messages::kWrongEnds, "Неверное начало или конец пути"},

@@ -7,10 +7,15 @@
 // verdicts, in Russian, as the native checker shows them, and in English.
 namespace messages {
 
+// The Russian says the same of a path of more than 999 cells and of a
+// claimed length above the jury's; the English tells them apart.
 inline constexpr Message kPathTooLong = {"слишком длинный путь"_cp866,
-                                         "the path is too long"};
-inline constexpr Message kBadOutputFormat = {"неверный формат вывода"_cp866,
-                                             "wrong output format"};
+                                         "the path has more than 999 cells"};
+inline constexpr Message kClaimAboveJury = {
+    "слишком длинный путь"_cp866,
+    "the claimed length is above the jury's answer"};
+inline constexpr Message kBadOutputFormat = {
+    "неверный формат вывода"_cp866, "a cell from a1 to z9 was expected"};
 inline constexpr Message kPathTooShort = {"слишком короткий путь"_cp866,
                                           "the path is too short"};
 inline constexpr Message kWrongEnds = {"Неверное начало или конец пути"_cp866,
@@ -19,8 +24,9 @@ inline constexpr Message kIllegalStep = {"Кубик так не ходит!"_cp
                                          "The die cannot move like that!"};
 inline constexpr Message kSumIsNotTheLength = {
     "Сумма не равна реальной длине пути"_cp866,
-    "The sum is not the real length of the path"};
-inline constexpr Message kShorterThanJury = {"Ого!"_cp866, "Wow!"};
+    "The claimed length is not the path's real length"};
+inline constexpr Message kShorterThanJury = {
+    "Ого!"_cp866, "a valid path is shorter than the jury's answer"};
 inline constexpr Message kBadInputCell = {
     "Неверная клетка во входном файле"_cp866, "Wrong cell in the input file"};
 
@@ -30,7 +36,7 @@ inline constexpr Message kNoteDiagonal = {
     "шаг {step}, из клетки {step} ({from}) в клетку {next} ({to}): по "
     "диагонали, кубик катится только на соседнюю по стороне"_cp866,
     "step {step}, from cell {step} ({from}) to cell {next} ({to}): a "
-    "diagonal, but the die rolls only onto a cell sharing a side"};
+    "diagonal move, but the die rolls only onto a cell sharing a side"};
 inline constexpr Message kNoteJump = {
     "шаг {step}, из клетки {step} ({from}) в клетку {next} ({to}): через "
     "клетку, кубик катится только на соседнюю по стороне"_cp866,
@@ -62,8 +68,9 @@ inline constexpr Message kNoteBelowJury = {
     "{jury}"};
 
 inline constexpr const Message* kPathCheckCatalogue[] = {
-    &kPathTooLong, &kBadOutputFormat, &kPathTooShort,      &kWrongEnds,
-    &kIllegalStep, &kShorterThanJury, &kSumIsNotTheLength, &kBadInputCell,
+    &kPathTooLong, &kClaimAboveJury,  &kBadOutputFormat,   &kPathTooShort,
+    &kWrongEnds,   &kIllegalStep,     &kShorterThanJury,   &kSumIsNotTheLength,
+    &kBadInputCell,
 };
 
 inline constexpr const Message* kJuryNoteCatalogue[] = {

@@ -9,15 +9,22 @@ bool Same(TextView a, TextView b) {
 }  // namespace
 
 Language LanguageOfLocale(const char* locale, Language fallback) {
-  if (locale == nullptr) return fallback;
-  auto is = [locale](char first, char second) {
+  if (locale == nullptr || locale[0] == '\0' || locale[1] == '\0') return fallback;
+  // The language's code, then nothing or what may follow it in a locale's
+  // name: a territory (en_US, en-GB), a code set (.UTF-8), a modifier (@).
+  auto code = [locale](char first, char second) {
     return (locale[0] | 0x20) == first && (locale[1] | 0x20) == second &&
            (locale[2] == '\0' || locale[2] == '_' || locale[2] == '.' ||
             locale[2] == '-' || locale[2] == '@');
   };
-  if (locale[0] == '\0' || locale[1] == '\0') return fallback;
-  if (is('r', 'u')) return LanguageRussian;
-  if (is('e', 'n')) return LanguageEnglish;
+  // Or the language's name, as ejudge writes it ("English", "Russian").
+  auto name = [locale](const char* lower) {
+    size_t i = 0;
+    while (lower[i] != '\0' && (locale[i] | 0x20) == lower[i]) ++i;
+    return lower[i] == '\0' && locale[i] == '\0';
+  };
+  if (code('r', 'u') || name("russian")) return LanguageRussian;
+  if (code('e', 'n') || name("english")) return LanguageEnglish;
   return fallback;
 }
 

@@ -21,8 +21,10 @@ struct Message {
   }
 };
 
-// The language a locale name ("ru_RU.UTF-8", "en", "C") asks for; fallback
-// for an empty name or one of another language.
+// The language a locale name asks for: its code alone or with what a
+// locale adds ("en", "en_US", "en-GB", "ru_RU.UTF-8", "ru@petr"), in
+// either case, or the language's name ("English", "russian"); fallback for
+// an empty name or one of another language ("C", "de_DE").
 Language LanguageOfLocale(const char* locale, Language fallback);
 
 // A value put into a message, by the name it stands under.

@@ -33,19 +33,14 @@ inline constexpr Message kUsage = {
     "{program} <input file> <output file> <answer file> [<result file>]"_cp866,
     "The checker must be called with the following parameters:\r\n"
     "{program} <input file> <output file> <answer file> [<result file>]"};
-// A front-end's own command line, on one line.
-inline constexpr Message kFrontEndUsage = {
-    "Тестирующая программа должна вызываться со следующими параметрами: "
-    "{usage}"_cp866,
-    "The checker must be called with the following parameters: {usage}"};
 
 inline constexpr Message kMissingFile = {"Отсутствует файл {file}"_cp866,
                                          "Missing file {file}"};
 inline constexpr Message kCannotOpenFile = {
-    "Ошибка открытия файла {file}"_cp866, "Error opening file {file}"};
+    "Ошибка открытия файла {file}"_cp866, "Cannot open file {file}"};
 // Out of descriptors or memory: the machine's fault, whichever file it was.
 inline constexpr Message kCannotOpenFileNoResources = {
-    "Ошибка открытия файла ({file})"_cp866, "Error opening file ({file})"};
+    "Ошибка открытия файла ({file})"_cp866, "Cannot open file ({file})"};
 inline constexpr Message kReadPastEnd = {"Чтение после конца файла"_cp866,
                                          "Read past the end of the file"};
 inline constexpr Message kReadFailed = {"Ошибка чтения файла"_cp866,
@@ -53,7 +48,7 @@ inline constexpr Message kReadFailed = {"Ошибка чтения файла"_c
 
 inline constexpr Message kWordTooLong = {
     "Слишком длинная строка во входном файле"_cp866,
-    "Too long a string in the input file"};
+    "A word in the file is too long"};
 inline constexpr Message kUnexpectedEnd = {
     "Неожиданный конец файла, ожидалось целое число"_cp866,
     "Unexpected end of file, an integer was expected"};
@@ -62,13 +57,13 @@ inline constexpr Message kRejectedToken = {
     "An integer was expected instead of \"{token}\""};
 inline constexpr Message kIntegerTooLarge = {
     "Слишком большое число (ожидалось Integer)"_cp866,
-    "Number too large (an Integer was expected)"};
+    "Number out of range (an integer from -32768 to 32767 was expected)"};
 
 inline constexpr const Message* kFrameworkCatalogue[] = {
     &kOk,           &kWrongAnswer,    &kPresentationError,
     &kPartial,      &kFailure,        &kExtraOutput,
     &kInvalidResultCode, &kCannotCreateResultFile, &kUsage,
-    &kFrontEndUsage, &kMissingFile,   &kCannotOpenFile,
+    &kMissingFile,   &kCannotOpenFile,
     &kCannotOpenFileNoResources, &kReadPastEnd, &kReadFailed,
     &kWordTooLong,  &kUnexpectedEnd,  &kRejectedToken,
     &kIntegerTooLarge,

@@ -15,6 +15,12 @@ namespace {
 constexpr Language language =
     CHECK_CMS_ENGLISH ? LanguageEnglish : LanguageRussian;
 
+constexpr Message kUsage = {
+    "Тестирующая программа должна вызываться со следующими параметрами: "
+    "diepath-check-cms <входной файл> <файл ответа> <выходной файл>"_cp866,
+    "The checker must be called with the following arguments: "
+    "diepath-check-cms <input file> <answer file> <output file>"};
+
 int Report(const Verdict& verdict) {
   const ProtocolStatuses& statuses = StatusesOf(ClassOf(verdict.code));
   FixedString text = verdict.Text(language);
@@ -40,8 +46,7 @@ int Report(const Verdict& verdict) {
 int main(int argc, char** argv) {
   StartFrontEnd(argc, argv, "diepath-check-cms");
   if (ArgumentCount() != 3) {
-    EndWithUsage(
-        "diepath-check-cms <input file> <answer file> <output file>", Report);
+    EndWithUsage(kUsage, Report);
   }
   RunFrontEnd(Argument(0), Argument(2), Argument(1), Report);
 }

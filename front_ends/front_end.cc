@@ -91,8 +91,8 @@ int ArgumentCount() { return real.process->ArgumentCount(); }
 
 const char* Argument(int index) { return real.process->Argument(index); }
 
-Language LanguageOfVariable(const char* variable, Language fallback) {
-  return LanguageOfLocale(platform::EnvironmentVariable(variable), fallback);
+const char* EnvironmentValue(const char* variable) {
+  return platform::EnvironmentVariable(variable);
 }
 
 bool StandardInputOpen() { return platform::StandardInputOpen(); }
@@ -111,8 +111,8 @@ void EndWithFailure(const Comment& comment, ReportVerdict report) {
   __builtin_unreachable();  // Exit never returns
 }
 
-void EndWithUsage(TextView usage, ReportVerdict report) {
-  EndWithFailure(Comment(messages::kFrontEndUsage, usage), report);
+void EndWithUsage(const Message& usage, ReportVerdict report) {
+  EndWithFailure(Comment(usage), report);
 }
 
 void WriteStandardOutput(TextView bytes) {

@@ -25,9 +25,8 @@ void StartFrontEnd(int argc, char** argv, const char* program);
 int ArgumentCount();
 const char* Argument(int index);
 
-// The language the locale in the environment variable asks for, fallback
-// when it is unset or names another.
-Language LanguageOfVariable(const char* variable, Language fallback);
+// The environment variable's value; nullptr when it is unset.
+const char* EnvironmentValue(const char* variable);
 
 // Whether standard input was open when the front-end started.
 bool StandardInputOpen();
@@ -40,9 +39,9 @@ bool StandardInputOpen();
 // A failure found before the checker runs, reported as the checker reports
 // one.
 [[noreturn]] void EndWithFailure(const Comment& comment, ReportVerdict report);
-// A failure of the front-end's own command line; usage is what follows the
-// checker's usage text, in ASCII.
-[[noreturn]] void EndWithUsage(TextView usage, ReportVerdict report);
+// A failure of the front-end's own command line; usage says, in both
+// languages, how the front-end must be called.
+[[noreturn]] void EndWithUsage(const Message& usage, ReportVerdict report);
 
 // The protocol's own channels; none of them changes the exit status.
 void WriteStandardOutput(TextView bytes);

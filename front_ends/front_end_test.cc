@@ -308,6 +308,15 @@ TEST(LanguageTest, EachFrontEndSpeaksTheLanguageItIsAskedFor) {
       {{"x", "lang=en", "y"}, english, englishTeam},
       {{"lang=en", "lang=ru"}, russian, russianTeam},
       {{"lang=de"}, russian, russianTeam},
+      {{"lang=en_US"}, english, englishTeam},
+      {{"lang=en-GB"}, english, englishTeam},
+      {{"lang=EN_us.UTF-8"}, english, englishTeam},
+      {{"lang=english"}, english, englishTeam},
+      {{"lang=en", "lang=ru_RU.UTF-8"}, russian, russianTeam},
+      // A flag of no language leaves the one before it standing.
+      {{"lang=en", "lang=de_DE"}, english, englishTeam},
+      {{"lang=en", "lang="}, english, englishTeam},
+      {{"xlang=en"}, russian, russianTeam},
   };
   for (const KattisFlags& c : kattis) {
     CaseFolder folder(wrong);
@@ -327,7 +336,17 @@ TEST(LanguageTest, EachFrontEndSpeaksTheLanguageItIsAskedFor) {
   } const ejudge[] = {
       {"en", english},
       {"en_US.UTF-8", english},
+      {"en_GB", english},
+      {"English", english},
       {"ru_RU.UTF-8", russian},
+      {"Russian", russian},
+      // checker_locale = user: ejudge passes "user" for an English team
+      // and the language's number for any other.
+      {"user", english},
+      {"0", english},
+      {"1", russian},
+      {"2", russian},
+      {"de_DE", russian},
       {"", russian},
       {std::nullopt, russian},
   };
@@ -523,46 +542,104 @@ TEST(KattisTest, LongerOldFeedbackLeavesNoTail) {
   EXPECT_EQ(Read(folder.path() / "kept"), "ok\n");
 }
 
+// The English a judge reads: each comment says what is wrong once, and
+// the two faults the Russian calls a path too long are told apart.
+TEST(LanguageTest, EnglishVerdictsSayWhatIsWrong) {
+  std::string thousandCells = "120";
+  for (int i = 0; i < 1000; ++i) thousandCells += " a1";
+  struct EnglishCase {
+    std::string output;
+    std::string answer;
+    std::string message;
+  } const cases[] = {
+      {"121 a1 b1 c1", "120",
+       "WA Wrong answer the claimed length is above the jury's answer"},
+      {thousandCells, "120", "WA Wrong answer the path has more than 999 cells"},
+      {"110 a1 b1 c1", "120",
+       "WA Wrong answer The claimed length is not the path's real length"},
+      {"120 a1 b0 c1", "120",
+       "PE Wrong output format a cell from a1 to z9 was expected"},
+      {"-99999 a1", "120",
+       "PE Wrong output format Number out of range (an integer from -32768 "
+       "to 32767 was expected)"},
+      {std::string(300, '1'), "120",
+       "PE Wrong output format A word in the file is too long"},
+      {"120 a1 b1 c1", "130",
+       "ERROR a valid path is shorter than the jury's answer"},
+      {"120 a1 b1 c1", "99999", "ERROR Number out of range (an integer from "
+       "-32768 to 32767 was expected) (answer)"},
+  };
+  for (const EnglishCase& c : cases) {
+    VerdictCase verdictCase = AcceptedCase();
+    verdictCase.output = c.output;
+    verdictCase.answer = c.answer;
+    CaseFolder folder(verdictCase);
+    fs::create_directory(folder.path() / "feedback");
+    folder.Run({KATTIS_PROGRAM, "input", "answer", "feedback", "lang=en"},
+               verdictCase);
+    std::string judge = Read(folder.path() / "feedback" / "judgemessage.txt");
+    EXPECT_EQ(judge.substr(0, judge.find('\n')), c.message) << c.output.substr(0, 20);
+  }
+}
+
 struct UsageCase {
   const char* program;
   std::vector<std::string> arguments;
+  std::vector<std::string> environment;
   int status;
   bool onStandardError;
-  std::string usage;
+  std::string message;
 };
 
-TEST(UsageTest, AWrongCommandLineIsAFailureNamingTheRightOne) {
-  const std::string prefix =
+TEST(UsageTest, AWrongCommandLineIsAFailureNamingTheRightOneInItsLanguage) {
+  const std::string russian =
       "ОШИБКА Тестирующая программа должна вызываться со следующими "
       "параметрами: ";
+  const std::string english =
+      "ERROR The checker must be called with the following arguments: ";
+  const std::string kattisRussian =
+      "diepath-check-kattis <входной файл> <файл ответа> <папка отзывов> "
+      "[<аргумент>...] < <выходной файл>";
   const UsageCase cases[] = {
-      {KATTIS_PROGRAM, {"input", "answer"}, 1, true,
-       "diepath-check-kattis <input file> <answer file> <feedback dir> "
-       "[<argument>...] < <output file>"},
+      {KATTIS_PROGRAM, {"input", "answer"}, {}, 1, true,
+       russian + kattisRussian},
       // An empty folder name would put the feedback at the root.
-      {KATTIS_PROGRAM, {"input", "answer", ""}, 1, true,
-       "diepath-check-kattis <input file> <answer file> <feedback dir> "
-       "[<argument>...] < <output file>"},
-      {CMS_PROGRAM, {"input", "answer", "output", "extra"}, 1, true,
-       "diepath-check-cms <input file> <answer file> <output file>"},
-      {EJUDGE_PROGRAM, {"input", "output"}, 6, false,
-       "diepath-check-ejudge <input file> <output file> <answer file> "
-       "[<argument>...]"},
+      {KATTIS_PROGRAM, {"input", "answer", ""}, {}, 1, true,
+       russian + kattisRussian},
+      {KATTIS_PROGRAM, {"input", "answer", "", "lang=en"}, {}, 1, true,
+       english +
+           "diepath-check-kattis <input file> <answer file> <feedback "
+           "directory> [<argument>...] < <output file>"},
+      {CMS_PROGRAM, {"input", "answer", "output", "extra"}, {}, 1, true,
+       russian + "diepath-check-cms <входной файл> <файл ответа> <выходной файл>"},
+      {CMS_ENGLISH_PROGRAM, {"input"}, {}, 1, true,
+       english + "diepath-check-cms <input file> <answer file> <output file>"},
+      {EJUDGE_PROGRAM, {"input", "output"}, {}, 6, false,
+       russian +
+           "diepath-check-ejudge <входной файл> <выходной файл> <файл ответа> "
+           "[<аргумент>...]"},
+      {EJUDGE_PROGRAM, {"input", "output"}, {"EJUDGE_LOCALE=user"}, 6, false,
+       english +
+           "diepath-check-ejudge <input file> <output file> <answer file> "
+           "[<argument>...]"},
   };
   for (const UsageCase& usageCase : cases) {
     SCOPED_TRACE(usageCase.program);
     CaseFolder folder(AcceptedCase());
     const std::string before = Snapshot(folder.path());
+    ChildRequest request;
+    request.inputFile = (folder.path() / "output").string();
+    request.environment = usageCase.environment;
     std::vector<std::string> arguments = {usageCase.program};
     arguments.insert(arguments.end(), usageCase.arguments.begin(),
                      usageCase.arguments.end());
 
-    ChildOutcome run = folder.Run(arguments, AcceptedCase());
+    ChildOutcome run = folder.Run(arguments, request);
 
     EXPECT_EQ(run.exitStatus, usageCase.status);
     EXPECT_EQ(usageCase.onStandardError ? run.standardError
                                         : run.standardOutput,
-              prefix + usageCase.usage + "\n");
+              usageCase.message + "\n");
     EXPECT_EQ(Snapshot(folder.path()), before);
   }
 }

@@ -18,16 +18,28 @@ constexpr int kJudgeError = StatusesOf(ClassFailure).kattis;
 constexpr char kJudgeFile[] = "judgemessage.txt";
 constexpr char kTeamFile[] = "teammessage.txt";
 
+constexpr Message kUsage = {
+    "Тестирующая программа должна вызываться со следующими параметрами: "
+    "diepath-check-kattis <входной файл> <файл ответа> <папка отзывов> "
+    "[<аргумент>...] < <выходной файл>"_cp866,
+    "The checker must be called with the following arguments: "
+    "diepath-check-kattis <input file> <answer file> <feedback directory> "
+    "[<argument>...] < <output file>"};
+
 const char* feedbackDirectory = nullptr;
-// The validator flags after the feedback folder may ask for one: lang=en
-// or lang=ru, the last one standing; Russian without.
+// The validator flags after the feedback folder may ask for one, as
+// lang=LOCALE (lang=en, lang=en_US, lang=ru_RU.UTF-8): the last one that
+// names a language stands; Russian without.
 Language language = LanguageRussian;
 
 void ReadFlags() {
+  constexpr char kLanguageFlag[] = "lang=";
+  constexpr size_t kLanguageFlagLength = sizeof kLanguageFlag - 1;
   for (int i = 3; i < ArgumentCount(); ++i) {
     const char* flag = Argument(i);
-    if (std::strcmp(flag, "lang=en") == 0) language = LanguageEnglish;
-    if (std::strcmp(flag, "lang=ru") == 0) language = LanguageRussian;
+    if (std::strncmp(flag, kLanguageFlag, kLanguageFlagLength) == 0) {
+      language = LanguageOfLocale(flag + kLanguageFlagLength, language);
+    }
   }
 }
 
@@ -98,10 +110,7 @@ int main(int argc, char** argv) {
   ReadFlags();
   // An empty folder name would put the feedback at the file system's root.
   if (ArgumentCount() < 3 || Argument(2)[0] == '\0') {
-    EndWithUsage(
-        "diepath-check-kattis <input file> <answer file> <feedback dir> "
-        "[<argument>...] < <output file>",
-        Report);
+    EndWithUsage(kUsage, Report);
   }
   feedbackDirectory = Argument(2);
   // Without it the judge is broken; the contestant printed nothing wrong.

@@ -232,7 +232,7 @@ bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& checked) {
     case FindingOutputMissing: expected = {ResultPresentationError, &messages::kMissingFile}; break;
     case FindingClaimUnreadable: expected = {ResultPresentationError, nullptr}; break;
     case FindingAnswerUnreadable: expected = {ResultFail, nullptr}; break;
-    case FindingClaimAboveJury: expected = {ResultWrongAnswer, &messages::kPathTooLong}; break;
+    case FindingClaimAboveJury: expected = {ResultWrongAnswer, &messages::kClaimAboveJury}; break;
     case FindingTooManyCells: expected = {ResultWrongAnswer, &messages::kPathTooLong}; break;
     case FindingCellTooLong: expected = {ResultPresentationError, &messages::kWordTooLong}; break;
     case FindingNotACell: expected = {ResultPresentationError, &messages::kBadOutputFormat}; break;

@@ -127,7 +127,7 @@ TEST(PathAnalysisTest, SaysWhyInEnglishToo) {
        {"the claimed length, the first number of the contestant's file, line 3, column 3: "
         "«12x» is not an integer"}},
       {"120 a1 b2 c1", "120",
-       {"step 1, from cell 1 (a1) to cell 2 (b2): a diagonal, but the die rolls only onto a "
+       {"step 1, from cell 1 (a1) to cell 2 (b2): a diagonal move, but the die rolls only onto a "
         "cell sharing a side"}},
       {"120 a1 b1 c1", "130",
        {"the path is valid, and its length 120 is below the jury's answer 130",
