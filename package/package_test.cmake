@@ -1,12 +1,14 @@
 # Makes the problem package in a scratch folder and judges it as a judge
 # host would: both validators, each one source file, compiled with the
-# Kattis tools' and a DOMjudge judgehost's own commands and nothing else,
-# every test input valid, every .ans accepted as an output, the model
-# solution accepted on every test and each wrong one rejected on some test.
-# With ZIP, the zip too: everything at its top. The package stays in
-# SCRATCH for the validator agreement test.
-# cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH= [-DZIP=]
-#       -P package_test.cmake
+# Kattis tools' and a DOMjudge judgehost's own commands (for 2025-09, the
+# Kattis tools' and BAPCtools') and nothing else, every test input valid,
+# every .ans accepted as an output, the model solution accepted on every
+# test and each wrong one rejected on some test; for 2025-09 also each of
+# the checker's own tests accepted or rejected as its folder says. With
+# ZIP, the zip too: everything at its top. The package stays in SCRATCH
+# for the validator agreement test.
+# cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH=
+#       [-DFORMAT=legacy|2025-09] [-DZIP=] -P package_test.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -15,33 +17,74 @@ set(zip_argument "")
 if(ZIP)
   set(zip_argument -DZIP=${ZIP})
 endif()
-make_in_scratch(make_package.cmake PACKAGE package ${zip_argument})
+if(NOT DEFINED FORMAT)
+  set(FORMAT legacy)
+endif()
+make_in_scratch(make_package.cmake PACKAGE package ${zip_argument}
+                -DFORMAT=${FORMAT})
 
-foreach(file problem.yaml .timelimit problem_statement/problem.en.tex
-             problem_statement/problem.html data/sample/1.in data/sample/1.ans)
+if(FORMAT STREQUAL "legacy")
+  set(required .timelimit problem_statement/problem.en.tex
+               problem_statement/problem.html)
+  set(output_validator_source output_validators/checker/checker.cc)
+  # The other format's folders would make DOMjudge refuse the package.
+  set(refused output_validator data/test_group.yaml data/valid_output
+              data/invalid_output)
+else()
+  set(required statement/problem.en.tex data/test_group.yaml)
+  set(output_validator_source output_validator/checker.cc)
+  set(refused output_validators .timelimit problem_statement)
+endif()
+foreach(file problem.yaml data/sample/1.in data/sample/1.ans ${required})
   if(NOT EXISTS ${package}/${file})
     message(FATAL_ERROR "the package has no ${file}")
   endif()
 endforeach()
-file(STRINGS ${package}/problem.yaml custom REGEX "^validation: custom$")
-if(NOT custom)
-  message(FATAL_ERROR "problem.yaml does not ask for the custom validator")
+foreach(file ${refused})
+  if(EXISTS ${package}/${file})
+    message(FATAL_ERROR "the ${FORMAT} package has ${file}")
+  endif()
+endforeach()
+if(FORMAT STREQUAL "legacy")
+  file(STRINGS ${package}/problem.yaml custom REGEX "^validation: custom$")
+  if(NOT custom)
+    message(FATAL_ERROR "problem.yaml does not ask for the custom validator")
+  endif()
+  file(STRINGS ${package}/.timelimit seconds)
+  if(NOT seconds MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR ".timelimit holds '${seconds}', not a number of seconds")
+  endif()
+else()
+  # The keys 2025-09 requires or moved; the uuid stays the one committed,
+  # so that the problem keeps its name wherever it goes.
+  file(READ ${package}/problem.yaml yaml)
+  foreach(line "problem_format_version: 2025-09" "type: pass-fail"
+               "uuid: c8d00711-cdb4-4bb7-8f98-4786f758ad15"
+               "  time_limit: [1-9][0-9]*" "  memory: [1-9][0-9]*")
+    if(NOT yaml MATCHES "(^|\n)${line}\n")
+      message(FATAL_ERROR "problem.yaml has no line '${line}':\n${yaml}")
+    endif()
+  endforeach()
+  if(yaml MATCHES "(^|\n)(validation|validator_flags):")
+    message(FATAL_ERROR "problem.yaml keeps a legacy key:\n${yaml}")
+  endif()
 endif()
-file(STRINGS ${package}/.timelimit seconds)
-if(NOT seconds MATCHES "^[1-9][0-9]*$")
-  message(FATAL_ERROR ".timelimit holds '${seconds}', not a number of seconds")
-endif()
-# Text with LF line ends only, and a statement with no markup left.
+# Text with LF line ends only, but for the contestants' outputs of the
+# checker's own tests, which hold whatever a contestant may print; and a
+# statement with no markup left.
 file(GLOB_RECURSE files ${package}/*)
+list(FILTER files EXCLUDE REGEX "/data/(in)?valid_output/[^/]*\\.out$")
 foreach(file ${files})
   file(STRINGS ${file} returns REGEX "\r")
   if(returns)
     message(FATAL_ERROR "${file} has a carriage return")
   endif()
 endforeach()
-file(READ ${package}/problem_statement/problem.html html)
-if(html MATCHES "[\\$]")
-  message(FATAL_ERROR "problem.html keeps the statement's markup")
+if(FORMAT STREQUAL "legacy")
+  file(READ ${package}/problem_statement/problem.html html)
+  if(html MATCHES "[\\$]")
+    message(FATAL_ERROR "problem.html keeps the statement's markup")
+  endif()
 endif()
 
 if(ZIP)
@@ -55,7 +98,7 @@ endif()
 
 # One file, no folder, each: DOMjudge keeps a validator's files flat.
 foreach(validator input_validators/validate/validate.cc
-                  output_validators/checker/checker.cc)
+                  ${output_validator_source})
   get_filename_component(folder ${package}/${validator} DIRECTORY)
   file(GLOB entries ${folder}/*)
   if(NOT entries STREQUAL "${package}/${validator}")
@@ -63,16 +106,24 @@ foreach(validator input_validators/validate/validate.cc
   endif()
 endforeach()
 # Compiled alone in a folder of its own, as each judge does.
+if(FORMAT STREQUAL "legacy")
+  set(other_judge domjudge)
+else()
+  set(other_judge bapctools)
+endif()
 function(compile_alone source binary)
   get_filename_component(name ${source} NAME)
   set(folder ${SCRATCH}/compile/${binary})
   file(MAKE_DIRECTORY ${folder})
   file(COPY ${source} DESTINATION ${folder})
-  foreach(judge kattis domjudge)
+  foreach(judge kattis ${other_judge})
     if(judge STREQUAL "kattis")
       set(command g++ -O2 -std=gnu++23 -static -o ${judge} ${name})
-    else()
+    elseif(judge STREQUAL "domjudge")
       set(command g++ -Wall -O2 -std=gnu++20 ${name} -o ${judge})
+    else()
+      set(command g++ -g -O2 -std=gnu++23 -o ${judge} ${name} -Wall
+                  -Wfatal-errors)
     endif()
     execute_process(COMMAND ${command} WORKING_DIRECTORY ${folder}
                     RESULT_VARIABLE status ERROR_VARIABLE diagnostics)
@@ -82,9 +133,9 @@ function(compile_alone source binary)
   endforeach()
 endfunction()
 compile_alone(${package}/input_validators/validate/validate.cc validate)
-compile_alone(${package}/output_validators/checker/checker.cc checker)
+compile_alone(${package}/${output_validator_source} checker)
 set(input_validator ${SCRATCH}/compile/validate/kattis)
-set(output_validator ${SCRATCH}/compile/checker/domjudge)
+set(output_validator ${SCRATCH}/compile/checker/${other_judge})
 
 file(GLOB inputs ${package}/data/sample/*.in ${package}/data/secret/*.in)
 list(LENGTH inputs count)
@@ -93,9 +144,21 @@ if(count LESS 2)
 endif()
 
 # The flags the judge passes the output validator after the feedback folder.
-file(STRINGS ${package}/problem.yaml flags_line REGEX "^validator_flags:")
-string(REGEX REPLACE "^validator_flags:[ ]*" "" validator_flags "${flags_line}")
-separate_arguments(validator_flags)
+if(FORMAT STREQUAL "legacy")
+  file(STRINGS ${package}/problem.yaml flags_line REGEX "^validator_flags:")
+  string(REGEX REPLACE "^validator_flags:[ ]*" "" validator_flags "${flags_line}")
+  separate_arguments(validator_flags)
+else()
+  file(STRINGS ${package}/data/test_group.yaml flags_line
+       REGEX "^output_validator_args: \\[.*\\]$")
+  string(REGEX REPLACE "^output_validator_args: \\[(.*)\\]$" "\\1"
+         validator_flags "${flags_line}")
+  string(REPLACE "," " " validator_flags "${validator_flags}")
+  separate_arguments(validator_flags)
+endif()
+if(NOT "lang=en" IN_LIST validator_flags)
+  message(FATAL_ERROR "the validator flags '${validator_flags}' ask for no English")
+endif()
 
 # The checker's verdict on output for the test input: 42 or 43.
 function(judge input output result)
@@ -133,6 +196,37 @@ foreach(input ${inputs})
     message(FATAL_ERROR "the checker does not accept ${answer} as an output")
   endif()
 endforeach()
+
+# The checker's own tests: each output accepted or rejected as its folder
+# says, its input valid and its answer a whole output, as for any test.
+if(FORMAT STREQUAL "2025-09")
+  foreach(folder valid_output invalid_output)
+    file(GLOB outputs ${package}/data/${folder}/*.out)
+    list(LENGTH outputs count)
+    if(count LESS 3)
+      message(FATAL_ERROR "data/${folder} holds ${count} outputs")
+    endif()
+    foreach(output ${outputs})
+      string(REGEX REPLACE "\\.out$" ".in" input ${output})
+      string(REGEX REPLACE "\\.out$" ".ans" answer ${output})
+      execute_process(COMMAND ${input_validator} INPUT_FILE ${input}
+                      RESULT_VARIABLE status ERROR_VARIABLE why)
+      if(NOT status EQUAL 42)
+        message(FATAL_ERROR "the input validator refuses ${input}: ${why}")
+      endif()
+      judge(${input} ${answer} status)
+      if(NOT status EQUAL 42)
+        message(FATAL_ERROR "the checker does not accept ${answer} as an output")
+      endif()
+      judge(${input} ${output} status)
+      if(folder STREQUAL "valid_output" AND NOT status EQUAL 42)
+        message(FATAL_ERROR "the checker rejects ${output}")
+      elseif(folder STREQUAL "invalid_output" AND NOT status EQUAL 43)
+        message(FATAL_ERROR "the checker accepts ${output}")
+      endif()
+    endforeach()
+  endforeach()
+endif()
 
 file(GLOB accepted ${package}/submissions/accepted/*.cc)
 file(GLOB wrong ${package}/submissions/wrong_answer/*.cc)
