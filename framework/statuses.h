@@ -43,14 +43,18 @@ struct ProtocolStatuses {
   // failure, which fails the evaluation.
   int cms;
   const char* cmsOutcome;
+  // testlib's checker protocol: the exit status, and the outcome its -appes
+  // result file names.
+  int testlib;
+  const char* testlibOutcome;
 };
 
 inline constexpr ProtocolStatuses kStatuses[] = {
-    /* ClassAccepted */ {0, 42, 0, 0, "1.0"},
-    /* ClassWrongAnswer */ {1, 43, 1, 0, "0.0"},
-    /* ClassPresentationError */ {2, 43, 2, 0, "0.0"},
-    /* ClassFailure */ {5, 1, 6, 1, nullptr},
-    /* ClassPartial */ {-1, 1, 6, 1, nullptr},
+    /* ClassAccepted */ {0, 42, 0, 0, "1.0", 0, "accepted"},
+    /* ClassWrongAnswer */ {1, 43, 1, 0, "0.0", 1, "wrong-answer"},
+    /* ClassPresentationError */ {2, 43, 2, 0, "0.0", 2, "presentation-error"},
+    /* ClassFailure */ {5, 1, 6, 1, nullptr, 3, "fail"},
+    /* ClassPartial */ {-1, 1, 6, 1, nullptr, 3, "fail"},
 };
 
 // The native checker's status when it wrote the result file: the verdict

@@ -130,3 +130,7 @@ bool WriteNewFile(const char* folder, const char* name, TextView bytes) {
 void RemoveWrittenFile(const char* folder, const char* name) {
   platform::RemoveMessageFile(folder, name);
 }
+
+bool WriteResultFile(const char* path, TextView bytes) {
+  return real.files->WriteResultFile(path, bytes.data, bytes.length);
+}

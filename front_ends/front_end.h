@@ -52,5 +52,8 @@ bool WriteNewFile(const char* folder, const char* name, TextView bytes);
 // Takes away what WriteNewFile made there, for a message that must not
 // stand once it could not be corrected; a file of the check stays.
 void RemoveWrittenFile(const char* folder, const char* name);
+// Makes the file path leads to hold bytes, as the native checker writes its
+// result file: never one of the test files; false when any part failed.
+bool WriteResultFile(const char* path, TextView bytes);
 
 #endif  // FRONT_ENDS_FRONT_END_H_

@@ -1,15 +1,16 @@
 #!/bin/sh
-# The three front-ends run as their judging systems run them, over one table
+# The four front-ends run as their judging systems run them, over one table
 # of verdicts, with the same expected bytes whichever system they were built
 # for; a Windows build runs them through its Wine launcher.
 # Usage: protocols_test.sh LAUNCHER DIEPATH_CHECK_KATTIS DIEPATH_CHECK_CMS
-#   DIEPATH_CHECK_EJUDGE
+#   DIEPATH_CHECK_EJUDGE DIEPATH_CHECK_TESTLIB
 # (LAUNCHER env for programs of this system).
 set -eu
 launcher=$1
 kattis=$2
 cms=$3
 ejudge=$4
+testlib=$5
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -110,6 +111,39 @@ verdict() {
   same "$name: diepath-check-ejudge's standard output" stdout "$message$juryTail"
   empty "$name: diepath-check-ejudge's standard error" stderr
   [ ! -e info ] || fail "$name: diepath-check-ejudge wrote its info argument"
+
+  case $kind in
+    ok) want=0 word=ok outcome=accepted ;;
+    wa) want=1 word="wrong answer" outcome=wrong-answer ;;
+    pe) want=2 word="wrong output format" outcome=presentation-error ;;
+    *) want=3 word=FAIL outcome=fail ;;
+  esac
+  got=0
+  "$launcher" "$testlib" --testset tests "$in" --group 1 "$out" "$ans" \
+    </dev/null >stdout 2>stderr || got=$?
+  status "$name: diepath-check-testlib" "$got" "$want"
+  empty "$name: diepath-check-testlib's standard output" stdout
+  same "$name: diepath-check-testlib's standard error" stderr "$word $message"
+  # The result file is windows-1251, a failure's included; XML escaped.
+  got=0
+  "$launcher" "$testlib" "$in" "$out" "$ans" result </dev/null >stdout \
+    2>stderr || got=$?
+  status "$name: diepath-check-testlib with a result file" "$got" "$want"
+  empty "$name: diepath-check-testlib's standard error with a result file" stderr
+  printf '%s' "$message" | iconv -f UTF-8 -t CP1251 >"$scratch/expected"
+  cmp -s result "$scratch/expected" || fail "$name: testlib's result file"
+  got=0
+  "$launcher" "$testlib" "$in" "$out" "$ans" result.xml -appes </dev/null \
+    >stdout 2>stderr || got=$?
+  status "$name: diepath-check-testlib -appes" "$got" "$want"
+  escaped=$(printf '%s' "$message" |
+    sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g' -e 's/"/\&quot;/g')
+  printf '<?xml version="1.0" encoding="windows-1251"?><result outcome = "%s">%s</result>\n' \
+    "$outcome" "$escaped" | iconv -f UTF-8 -t CP1251 >"$scratch/expected"
+  cmp -s result.xml "$scratch/expected" || {
+    fail "$name: testlib's -appes result file: got"
+    od -c result.xml | head -20 >&2
+  }
   cd "$scratch"
   note=
 }
@@ -176,5 +210,36 @@ for feedbackName in judgemessage.txt teammessage.txt; do
     cd "$scratch"
   done
 done
+
+# testlib's own command line: a result file that is a test file is refused
+# untouched, a failure on the console; a wrong command line is a failure.
+testlibFails() {
+  what=$1
+  shift
+  got=0
+  "$launcher" "$testlib" "$@" </dev/null >stdout 2>stderr || got=$?
+  status "diepath-check-testlib $what" "$got" 3
+  empty "diepath-check-testlib $what: standard output" stdout
+}
+folder=$scratch/testlib-command-line
+mkdir -p "$folder"
+cd "$folder"
+printf 'a1 c1\n10 20 30 40 50 60\n' >input
+printf '120\na1 b1 c1\n' >output
+printf '120\n' >answer
+testlibFails "with the answer as its result file" input output answer answer -appes
+same "the answer as testlib's result file" answer 120
+same "diepath-check-testlib's refusal" stderr \
+  "FAIL ОШИБКА Невозможно создать файл с результатом проверки answer"
+usage="FAIL ОШИБКА Тестирующая программа должна вызываться со следующими\
+ параметрами: diepath-check-testlib [--testset <набор тестов>] [--group\
+ <группа>] <входной файл> <выходной файл> <файл ответа> [<файл результата>\
+ [-appes]]"
+testlibFails "with --testset last" input output answer --testset
+same "diepath-check-testlib's usage" stderr "$usage"
+testlibFails "with an empty test set" --testset "" input output answer
+testlibFails "with a fifth argument other than -appes" input output answer result -xml
+testlibFails "with six files" input output answer result -appes more
+[ ! -e result ] || fail "diepath-check-testlib wrote a result file on a wrong command line"
 
 [ "$failures" -eq 0 ]

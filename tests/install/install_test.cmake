@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 set(programs diepath-check diepath-check-kattis diepath-check-cms
-    diepath-check-ejudge diepath-solve diepath-gen diepath-validate
+    diepath-check-ejudge diepath-check-testlib diepath-solve diepath-gen diepath-validate
     diepath-explain diepath-judge)
 set(documents share/doc/die-path-checker)
 
