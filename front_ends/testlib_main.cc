@@ -48,7 +48,9 @@ const char* ConsoleWord(VerdictClass verdictClass) {
 // Each report apart, so that only the one made takes stack; a judge may
 // give the checker little.
 [[gnu::noinline]] void ShowOnConsole(const Verdict& verdict) {
-  Utf8Message message(Utf8Printable);
+  // Off the stack as well: a judge's 16 KiB must hold the whole check.
+  static Utf8Message message(Utf8Printable);
+  message.Clear();
   message.Append(TextView::OfCString(ConsoleWord(ClassOf(verdict.code))))
       .AppendVerdictLine(verdict.Text(language),
                          verdict.comment.Text(language));
