@@ -151,6 +151,47 @@ TEST_F(CheckDiePathTest, InputCellThatNoPathCellCanEqualIsTheTestsFault) {
             Verdict("PE Неверный формат вывода", "неверный формат вывода"));
 }
 
+TEST_F(CheckDiePathTest, OnlyTheFourUnitStepsAreRollsAnywhereOnTheBoard) {
+  auto cell = [](int letter, int digit) {
+    return std::string{static_cast<char>('a' + letter),
+                       static_cast<char>('1' + digit)};
+  };
+  // From the start, each roll scores face 5 then the face it brings down,
+  // as the worked lengths show.
+  struct Roll {
+    int letters, digits, length;
+  } const rolls[] = {{1, 0, 90}, {0, 1, 70}, {0, -1, 60}, {-1, 0, 110}};
+  for (int letters = -25; letters <= 25; ++letters) {
+    for (int digits = -8; digits <= 8; ++digits) {
+      const Roll* roll = nullptr;
+      for (const Roll& r : rolls)
+        if (r.letters == letters && r.digits == digits) roll = &r;
+      // Every place on the board the step fits, for a roll; for any other
+      // step the corner it starts from.
+      int fromLetter = letters < 0 ? -letters : 0;
+      int fromDigit = digits < 0 ? -digits : 0;
+      int lastLetter = roll != nullptr ? 25 - (letters > 0 ? letters : 0) : fromLetter;
+      int lastDigit = roll != nullptr ? 8 - (digits > 0 ? digits : 0) : fromDigit;
+      for (int l = fromLetter; l <= lastLetter; ++l) {
+        for (int d = fromDigit; d <= lastDigit; ++d) {
+          std::string from = cell(l, d), to = cell(l + letters, d + digits);
+          std::string input = from + " " + to + kFaces;
+          std::string path = from + " " + to;
+          SCOPED_TRACE(path);
+          if (roll != nullptr) {
+            std::string length = std::to_string(roll->length);
+            EXPECT_EQ(Check(input, length + " " + path, length).console,
+                      kAccepted);
+          } else {
+            EXPECT_EQ(Check(input, "0 " + path, "1000").console,
+                      Verdict("WA Неверный ответ", "Кубик так не ходит!"));
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CheckDiePathTest, EndsMustMatchInBothLetterAndDigit) {
   // Each wrong end shares its letter or its digit with the right one.
   const std::string input = std::string("a1 c1") + kFaces;
