@@ -29,7 +29,8 @@ Language LanguageOfLocale(const char* locale, Language fallback) {
 }
 
 void AppendMessage(FixedString& out, const Message& message, Language language,
-                   const MessageValue* values, size_t valueCount) {
+                   const MessageValue* values, size_t valueCount,
+                   PlacedValue* placed) {
   TextView pattern = message.In(language);
   size_t literal = 0;
   for (size_t i = 0; i < pattern.length; ++i) {
@@ -41,7 +42,11 @@ void AppendMessage(FixedString& out, const Message& message, Language language,
     TextView name(pattern.data + i + 1, close - i - 1);
     for (size_t v = 0; v < valueCount; ++v) {
       if (valueCount == 1 || Same(values[v].name, name)) {
+        size_t start = out.length();
         out.Append(values[v].text);
+        if (placed != nullptr && placed->name.length == 0) {
+          *placed = {name, start, out.length() - start};
+        }
         break;
       }
     }

@@ -33,10 +33,20 @@ struct MessageValue {
   TextView text;
 };
 
+// Where a value went into the text: the name it stood under there, and its
+// bytes as they were placed, after any cut.
+struct PlacedValue {
+  TextView name;
+  size_t start = 0;
+  size_t length = 0;
+};
+
 // Appends the message in the language with each "{name}" replaced by its
 // value's text; cut at 255 characters, as every text is. A message with one
-// value takes it under any name.
+// value takes it under any name. placed, when given, gets the first value
+// placed (length 0 for none).
 void AppendMessage(FixedString& out, const Message& message, Language language,
-                   const MessageValue* values, size_t valueCount);
+                   const MessageValue* values, size_t valueCount,
+                   PlacedValue* placed = nullptr);
 
 #endif  // FRAMEWORK_MESSAGE_H_

@@ -2,12 +2,37 @@
 
 #include "framework/statuses.h"
 
-FixedString Comment::Text(Language language) const {
+namespace {
+
+// The values that are file names: a path or the program's own name.
+bool StandsForAName(TextView placeholder) {
+  auto is = [placeholder](TextView name) {
+    return placeholder.length == name.length &&
+           std::memcmp(placeholder.data, name.data, name.length) == 0;
+  };
+  return is("file") || is("program");
+}
+
+}  // namespace
+
+FixedString Comment::Text(Language language, NameSpans* names) const {
   FixedString text;
   if (message == nullptr) return text;
   MessageValue shown = {"", value};
-  AppendMessage(text, *message, language, &shown, 1);
-  if (inFile) text.Append(" (").Append(file).Append(")");
+  PlacedValue placed;
+  AppendMessage(text, *message, language, &shown, 1, &placed);
+  NameSpans ignored;
+  if (names == nullptr) names = &ignored;
+  if (StandsForAName(placed.name)) {
+    names->Add(placed.start, placed.length);
+  }
+  if (inFile) {
+    text.Append(" (");
+    size_t start = text.length();
+    text.Append(file);
+    names->Add(start, text.length() - start);
+    text.Append(")");
+  }
   return text;
 }
 

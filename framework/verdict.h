@@ -6,6 +6,25 @@
 #include "framework/text.h"
 #include "platform/platform.h"
 
+// The parts of a comment's text that are file names: the system's bytes as
+// the command line gave them, not code page 866 text.
+struct NameSpans {
+  struct Span {
+    uint8_t start;
+    uint8_t length;
+  };
+  static constexpr size_t kCapacity = 2;  // the value and the file blamed
+  Span spans[kCapacity];
+  size_t count = 0;
+
+  void Add(size_t start, size_t length) {
+    if (count < kCapacity && length > 0) {
+      spans[count++] = {static_cast<uint8_t>(start),
+                        static_cast<uint8_t>(length)};
+    }
+  }
+};
+
 // A verdict's comment as the parts it was built from: the message, the one
 // value put into it (a token, a file name, the program's name), and for a
 // fault of the input or the answer the name of that file, which follows in
@@ -33,8 +52,9 @@ struct Comment {
     return blamed;
   }
 
-  // In the language, cut at 255 characters.
-  FixedString Text(Language language) const;
+  // In the language, cut at 255 characters; where the file names lie in it
+  // into names, when given.
+  FixedString Text(Language language, NameSpans* names = nullptr) const;
 };
 
 // What the jury reads beside the comment, where the check can say why: a

@@ -25,7 +25,9 @@ int Report(const Verdict& verdict) {
   const ProtocolStatuses& statuses = StatusesOf(ClassOf(verdict.code));
   FixedString text = verdict.Text(language);
   Utf8Message message(Utf8CmsSafe);
-  message.AppendVerdictLine(text, verdict.comment.Text(language));
+  NameSpans names;
+  FixedString comment = verdict.comment.Text(language, &names);
+  message.AppendVerdictLine(text, comment, &names);
   // Why, for the administrators alone: the contestant sees the first line.
   FixedString note = verdict.note.Text(language);
   if (statuses.cmsOutcome != nullptr) {

@@ -37,8 +37,9 @@ Language EjudgeLanguage() {
 
 int Report(const Verdict& verdict) {
   Utf8Message message(Utf8Printable);
-  message.AppendVerdictLine(verdict.Text(language),
-                            verdict.comment.Text(language));
+  NameSpans names;
+  FixedString comment = verdict.comment.Text(language, &names);
+  message.AppendVerdictLine(verdict.Text(language), comment, &names);
   // Why, for the jury, who read the checker's output.
   if (verdict.note.message != nullptr) {
     message.AppendCp866(verdict.note.Text(language)).Append("\n");

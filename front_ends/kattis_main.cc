@@ -51,13 +51,15 @@ void ReadFlags() {
   if (folder.data[folder.length - 1] != '/') path.Append("/");
   path.Append(TextView::OfCString(name));
   Verdict verdict = FailureVerdict(Comment(messages::kCannotCreateResultFile, path));
-  message->AppendVerdictLine(verdict.Text(language), verdict.comment.Text(language));
+  NameSpans names;
+  FixedString comment = verdict.comment.Text(language, &names);
+  message->AppendVerdictLine(verdict.Text(language), comment, &names);
 }
 
 // The verdict line and why, for the jury alone.
 void PutJudgeMessage(const Verdict& verdict, TextView text, TextView comment,
-                     Utf8Message* message) {
-  message->AppendVerdictLine(text, comment);
+                     const NameSpans& names, Utf8Message* message) {
+  message->AppendVerdictLine(text, comment, &names);
   if (verdict.note.message != nullptr) {
     message->AppendCp866(verdict.note.Text(language)).Append("\n");
   }
@@ -66,24 +68,25 @@ void PutJudgeMessage(const Verdict& verdict, TextView text, TextView comment,
 int Report(const Verdict& verdict) {
   VerdictClass verdictClass = ClassOf(verdict.code);
   FixedString text = verdict.Text(language);
-  FixedString comment = verdict.comment.Text(language);
+  NameSpans names;
+  FixedString comment = verdict.comment.Text(language, &names);
   // One message at a time in one room, so that a report keeps to a few
   // pages of stack.
   Utf8Message message(Utf8Printable);
   // No feedback folder (a wrong command line): standard error is all there is.
   if (feedbackDirectory == nullptr) {
-    PutJudgeMessage(verdict, text, comment, &message);
+    PutJudgeMessage(verdict, text, comment, names, &message);
     WriteStandardError(message.view());
     return kJudgeError;
   }
   const char* unwritable = kJudgeFile;
-  PutJudgeMessage(verdict, text, comment, &message);
+  PutJudgeMessage(verdict, text, comment, names, &message);
   if (WriteNewFile(feedbackDirectory, kJudgeFile, message.view())) {
     // A failure's comment names the jury's files or tells that the jury's
     // answer is wrong; the team sees only that the judge failed.
     message.Clear();
     message.AppendVerdictLine(
-        text, verdictClass == ClassFailure ? TextView() : comment);
+        text, verdictClass == ClassFailure ? TextView() : comment, &names);
     if (WriteNewFile(feedbackDirectory, kTeamFile, message.view())) {
       return StatusesOf(verdictClass).kattis;
     }
@@ -92,7 +95,7 @@ int Report(const Verdict& verdict) {
   // The judge error, then the verdict it would have been, for the judge.
   message.Clear();
   PutUnwritable(unwritable, &message);
-  PutJudgeMessage(verdict, text, comment, &message);
+  PutJudgeMessage(verdict, text, comment, names, &message);
   // The judge's message already written must not tell of a verdict: it
   // says that the judge failed, or it goes.
   if (unwritable == kTeamFile &&

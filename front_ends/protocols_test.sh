@@ -178,6 +178,9 @@ verdict missing-answer-and-output fail - - "ОШИБКА Отсутствует 
 # 866 or beyond it.
 verdict cyrillic-names ok "$path" '120
 ' ok вход вывод ответ отзыв
+# A name in a message is shown as it is spelt.
+verdict cyrillic-name-in-the-message fail '12x
+' - "ОШИБКА Отсутствует файл ответ" вход вывод ответ отзыв
 note=$illegalStep
 verdict names-beyond-cp866 wa '120
 a1 c1

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/cp866.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
@@ -11,7 +12,28 @@ bool Refused(uint32_t code, Utf8Rule rule) {
     return code < 0x09 || (code >= 0x0A && code < 0x20) ||
            (code >= 0x7F && code < 0xC0);
   }
-  return code < 0x20 || code == 0x7F;
+  return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+
+// The length of the well-formed UTF-8 character at text[0] (no overlong
+// form, no surrogate, nothing past U+10FFFF) and its code, or 0.
+size_t Utf8Character(const unsigned char* text, size_t left, uint32_t* code) {
+  unsigned char lead = text[0];
+  size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2
+                : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+  if (length == 0 || length > left) return 0;
+  uint32_t value = length == 1 ? lead : lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    if ((text[i] & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (text[i] & 0x3Fu);
+  }
+  static constexpr uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kLeast[length] || value > 0x10FFFF ||
+      (value >= 0xD800 && value < 0xE000)) {
+    return 0;
+  }
+  *code = value;
+  return length;
 }
 
 }  // namespace
@@ -47,9 +69,36 @@ Utf8Message& Utf8Message::AppendCp866(TextView text) {
   return *this;
 }
 
-Utf8Message& Utf8Message::AppendVerdictLine(TextView verdict,
-                                            TextView comment) {
+Utf8Message& Utf8Message::AppendName(TextView name) {
+  if (platform::kNamesInCp866) return AppendCp866(name);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(name.data);
+  for (size_t i = 0; i < name.length;) {
+    uint32_t code = 0;
+    size_t length = Utf8Character(bytes + i, name.length - i, &code);
+    if (length == 0 || Refused(code, rule_)) {
+      Put("?", 1);
+      i += length == 0 ? 1 : length;
+    } else {
+      Put(name.data + i, length);
+      i += length;
+    }
+  }
+  return *this;
+}
+
+Utf8Message& Utf8Message::AppendVerdictLine(TextView verdict, TextView comment,
+                                            const NameSpans* names) {
   AppendCp866(verdict);
-  if (comment.length > 0) Append(" ").AppendCp866(comment);
+  if (comment.length > 0) {
+    Append(" ");
+    size_t done = 0;
+    for (size_t i = 0; names != nullptr && i < names->count; ++i) {
+      const NameSpans::Span& span = names->spans[i];
+      AppendCp866(TextView(comment.data + done, span.start - done));
+      AppendName(TextView(comment.data + span.start, span.length));
+      done = span.start + span.length;
+    }
+    AppendCp866(TextView(comment.data + done, comment.length - done));
+  }
   return Append("\n");
 }

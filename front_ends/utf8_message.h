@@ -4,11 +4,12 @@
 #include <cstddef>
 
 #include "framework/text.h"
+#include "framework/verdict.h"
 
 // Which characters a judging system refuses in a message; each refused one
 // is written as '?', so a message stays one line of printable text.
 enum Utf8Rule : unsigned char {
-  // The control characters (0-31 and 127).
+  // The control characters (0-31, 127 and the C1 ones, 128-159).
   Utf8Printable,
   // Also U+0080-U+00BF, and tab is kept: CMS rejects a message otherwise.
   Utf8CmsSafe,
@@ -26,9 +27,14 @@ class Utf8Message {
   // ASCII framing, as it stands.
   Utf8Message& Append(TextView ascii);
   Utf8Message& AppendCp866(TextView text);
+  // A file name as the system gave it: UTF-8 kept, each byte of anything
+  // else '?'. On Windows the platform gives names in code page 866.
+  Utf8Message& AppendName(TextView name);
   // The verdict text, a blank and the comment when there is one, and a
-  // line feed.
-  Utf8Message& AppendVerdictLine(TextView verdict, TextView comment);
+  // line feed; the parts of the comment that names says are file names
+  // are names.
+  Utf8Message& AppendVerdictLine(TextView verdict, TextView comment,
+                                 const NameSpans* names = nullptr);
 
   // Empty again, for the next message in the same room.
   void Clear() {

@@ -62,6 +62,57 @@ TEST(Utf8MessageTest, AVerdictLineHasTheCommentOnlyWhenThereIsOne) {
             "ok\nWA Неверный ответ Ого!\n");
 }
 
+TEST(Utf8MessageTest, ANameKeepsItsUtf8AndShowsEachOtherByteAsAQuestionMark) {
+  struct NameCase {
+    std::string name;
+    Utf8Rule rule;
+    std::string shown;
+  } const cases[] = {
+      {"выход.txt", Utf8Printable, "выход.txt"},
+      {"出力 🎲", Utf8Printable, "出力 🎲"},
+      // Controls, C1 ones included (CSI, ST), drive a terminal.
+      {"a\x1b[2J\x7f", Utf8Printable, "a?[2J?"},
+      {"\xc2\x9b" "2J\xc2\x9c", Utf8Printable, "?2J?"},
+      // Not UTF-8: a lone byte, an overlong slash, a surrogate, a cut one.
+      {"\xff\xfe", Utf8Printable, "??"},
+      {"\xc0\xaf\xe0\x80\xaf", Utf8Printable, "?????"},
+      {"\xed\xa0\x80", Utf8Printable, "???"},
+      {"\xf4\x90\x80\x80", Utf8Printable, "????"},
+      {"вы\xd1", Utf8Printable, "вы?"},
+      // CMS refuses the Latin-1 range, a no-break space among it.
+      {"a\xc2\xa0" "b", Utf8CmsSafe, "a?b"},
+      {"a\tb", Utf8CmsSafe, "a\tb"},
+  };
+  for (const NameCase& c : cases) {
+    Utf8Message message(c.rule);
+    message.AppendName(TextView(c.name.data(), c.name.size()));
+    EXPECT_EQ(std::string(message.data(), message.length()), c.shown)
+        << c.name;
+  }
+}
+
+TEST(Utf8MessageTest, ACommentShowsItsFileNamesAsNamesAndTheRestAsText) {
+  // A missing file's name, and the file a broken answer is blamed on; a
+  // token of the output is the checker's text like the rest.
+  constexpr Message kMissing = {"Отсутствует файл {file}"_cp866, ""};
+  constexpr Message kToken = {"Вместо \"{token}\""_cp866, ""};
+  struct CommentCase {
+    Comment comment;
+    std::string shown;
+  } const cases[] = {
+      {Comment(kMissing, "выход.txt"), "ok Отсутствует файл выход.txt\n"},
+      {Comment(kToken, "\xa2").InFile("ответ"),
+       "ok Вместо \"в\" (ответ)\n"},
+  };
+  for (const CommentCase& c : cases) {
+    NameSpans names;
+    FixedString text = c.comment.Text(LanguageRussian, &names);
+    Utf8Message message(Utf8Printable);
+    message.AppendVerdictLine("ok"_cp866, text, &names);
+    EXPECT_EQ(std::string(message.data(), message.length()), c.shown);
+  }
+}
+
 TEST(Utf8MessageTest, ALongerMessageIsCutBeforeTheFirstCharacterThatDoesNotFit) {
   // Two bytes, then three-byte box characters to past the capacity; the
   // last would leave one byte of it unused, and nothing comes after the cut.

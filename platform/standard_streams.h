@@ -9,6 +9,15 @@
 // standard input and takes messages on standard error or in files.
 namespace platform {
 
+// How the command line's names reach the checker: on Windows in code page
+// 866, as Win32Process makes them; elsewhere as the system's own bytes,
+// UTF-8 in a UTF-8 locale.
+#ifdef _WIN32
+inline constexpr bool kNamesInCp866 = true;
+#else
+inline constexpr bool kNamesInCp866 = false;
+#endif
+
 // False when standard input was closed when the checker started: on POSIX,
 // InstallNativePlatform noted it before any file could take its place.
 bool StandardInputOpen();
