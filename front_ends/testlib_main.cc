@@ -51,15 +51,18 @@ const char* ConsoleWord(VerdictClass verdictClass) {
   // Off the stack as well: a judge's 16 KiB must hold the whole check.
   static Utf8Message message(Utf8Printable);
   message.Clear();
+  NameSpans names;
+  FixedString comment = verdict.comment.Text(language, &names);
   message.Append(TextView::OfCString(ConsoleWord(ClassOf(verdict.code))))
-      .AppendVerdictLine(verdict.Text(language),
-                         verdict.comment.Text(language));
+      .AppendVerdictLine(verdict.Text(language), comment, &names);
   WriteStandardError(message.view());
 }
 
 [[gnu::noinline]] bool WriteResult(const Verdict& verdict) {
+  NameSpans names;
+  FixedString comment = verdict.comment.Text(language, &names);
   result.Format(resultForm, StatusesOf(ClassOf(verdict.code)).testlibOutcome,
-                verdict.Text(language), verdict.comment.Text(language));
+                verdict.Text(language), NamesInCp866(comment, names));
   return WriteResultFile(resultFile, result.view());
 }
 

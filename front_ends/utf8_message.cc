@@ -86,6 +86,33 @@ Utf8Message& Utf8Message::AppendName(TextView name) {
   return *this;
 }
 
+FixedString NamesInCp866(TextView comment, const NameSpans& names) {
+  if (platform::kNamesInCp866) return FixedString(comment);
+  FixedString text;
+  size_t done = 0;
+  for (size_t i = 0; i <= names.count; ++i) {
+    size_t start = i < names.count ? names.spans[i].start : comment.length;
+    text.Append(TextView(comment.data + done, start - done));
+    if (i == names.count) break;
+    const auto* name =
+        reinterpret_cast<const unsigned char*>(comment.data + start);
+    size_t left = names.spans[i].length;
+    while (left > 0) {
+      uint32_t code = 0;
+      size_t length = Utf8Character(name, left, &code);
+      int byte = length == 0 || Refused(code, Utf8Printable)
+                     ? '?'
+                     : platform::Cp866ByteOf(code);
+      text.Append(byte < 0 ? '?' : static_cast<char>(byte));
+      if (length == 0) length = 1;
+      name += length;
+      left -= length;
+    }
+    done = start + names.spans[i].length;
+  }
+  return text;
+}
+
 Utf8Message& Utf8Message::AppendVerdictLine(TextView verdict, TextView comment,
                                             const NameSpans* names) {
   AppendCp866(verdict);

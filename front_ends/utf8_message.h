@@ -55,4 +55,9 @@ class Utf8Message {
   char bytes_[kCapacity];
 };
 
+// The comment's text all in code page 866, its file names (names) spelt so
+// too, for a protocol that takes no UTF-8: '?' for each character the code
+// page lacks, each byte that is no UTF-8 and each control.
+FixedString NamesInCp866(TextView comment, const NameSpans& names);
+
 #endif  // FRONT_ENDS_UTF8_MESSAGE_H_
