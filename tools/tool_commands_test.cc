@@ -394,6 +394,62 @@ TEST_F(ToolCommandsTest, ExplainEndsAsTheCheckerAndDrawsTheBoard) {
   EXPECT_EQ(Contents(answer), "120\n") << "a test file must never change";
 }
 
+// A missing file is a verdict of the check, and explain gives it as the
+// checker would, with why, rather than stopping at the file.
+TEST_F(ToolCommandsTest, ExplainGivesTheVerdictOnAMissingTestFile) {
+  const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
+  const std::string output = WriteInput("out", "120\na1 b1 c1\n");
+  const std::string answer = WriteInput("ans", "120\n");
+  const std::string missing = scratch_.File("missing");
+  struct Case {
+    std::vector<std::string> files;
+    int exitStatus;
+    std::string report;
+  } const cases[] = {
+      {{missing, output, answer}, 5,
+       "проверка: ОШИБКА Отсутствует файл " + missing + "\nкод выхода: 5\n"
+       "почему: входного файла «" + missing + "» нет, или его не прочесть\n"},
+      {{input, missing, answer}, 2,
+       "проверка: PE Неверный формат вывода Отсутствует файл " + missing + "\nкод выхода: 2\n"
+       "почему: файла участника «" + missing + "» нет, или его не прочесть\n"},
+      {{input, output, missing}, 5,
+       "проверка: ОШИБКА Отсутствует файл " + missing + "\nкод выхода: 5\n"
+       "почему: ответа жюри «" + missing + "» нет, или его не прочесть\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command = {EXPLAIN_PROGRAM};
+    command.insert(command.end(), c.files.begin(), c.files.end());
+    ChildOutcome run = Run(command);
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.standardError;
+    EXPECT_EQ(run.standardOutput.substr(0, c.report.size()), c.report) << run.standardOutput;
+    EXPECT_EQ(run.standardError, "");
+  }
+}
+
+// A piped output is judged by the checker whole, past the first MiB that
+// explain holds for its analysis.
+TEST_F(ToolCommandsTest, ExplainJudgesAPipedOutputPastItsFirstMebibyte) {
+  const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
+  const std::string answer = WriteInput("ans", "120\n");
+  const std::string blanks(2 << 20, ' ');
+  struct Case {
+    const char* label;
+    std::string output;
+    int exitStatus;
+  } const cases[] = {
+      {"the path after 2 MiB of blanks", "120\n" + blanks + "a1 b1 c1\n", 0},
+      {"a stray token after 2 MiB of blanks", "120\na1 b1 c1\n" + blanks + "x\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChildRequest request;
+    request.arguments = {EXPLAIN_PROGRAM, input, "/dev/stdin", answer};
+    request.inputBytes = c.output;
+    ChildOutcome run = RunChild(request);
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.standardOutput << run.standardError;
+  }
+}
+
 TEST_F(ToolCommandsTest, NoToolWritesOverATestFileByAnyName) {
   const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
   const std::string output = WriteInput("out", "120\na1 b1 c1\n");
@@ -535,6 +591,22 @@ TEST_F(ToolCommandsTest, AFailedWriteIsAnErrorOfEveryTool) {
     EXPECT_EQ(run.exitStatus, c.exitStatus);
     EXPECT_TRUE(Contains(run.standardError, c.complaint)) << run.standardError;
   }
+}
+
+// The largest set, written under a limit of 64 descriptors: a descriptor
+// kept per file would end it long before its last.
+TEST_F(ToolCommandsTest, TheLargestSetIsWrittenWholeUnderADescriptorLimit) {
+  const std::string set = scratch_.File("set");
+  ChildRequest request;
+  request.arguments = {GEN_PROGRAM, "--count", "999", set};
+  request.descriptorLimit = 64;
+  ChildOutcome run = RunChild(request);
+  ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(set))
+    files += entry.path().extension() == ".in" || entry.path().extension() == ".ans";
+  EXPECT_EQ(files, 2 * 999u);
+  EXPECT_EQ(Contents(set + "/999.ans").empty(), false);
 }
 
 TEST_F(ToolCommandsTest, ASmallerSetReplacesALargerOneAndSaysWhatChanged) {
