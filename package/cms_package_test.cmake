@@ -12,26 +12,21 @@ include(${CMAKE_CURRENT_LIST_DIR}/package_test_support.cmake)
 
 make_in_scratch(make_cms_task.cmake TASK task)
 
-file(READ ${task}/task.yaml yaml)
-foreach(line "name: diepath" "title: Die Path" "primary_language: en"
-             "time_limit: [0-9.]+" "memory_limit: [0-9]+"
-             "n_input: [0-9]+" "score_type: GroupMin"
-             "score_type_parameters: \\[\\[100, [0-9]+\\]\\]")
-  if(NOT yaml MATCHES "(^|\n)${line}\n")
-    message(FATAL_ERROR "task.yaml has no line ${line}:\n${yaml}")
-  endif()
-endforeach()
-string(REGEX MATCH "n_input: ([0-9]+)" _ "${yaml}")
-set(count ${CMAKE_MATCH_1})
-string(REGEX MATCH "\\[\\[100, ([0-9]+)\\]\\]" _ "${yaml}")
-if(NOT CMAKE_MATCH_1 EQUAL count)
-  message(FATAL_ERROR "the score covers ${CMAKE_MATCH_1} of ${count} tests")
-endif()
 file(GLOB inputs ${task}/input/*)
-list(LENGTH inputs found)
-if(NOT found EQUAL count OR count LESS 2)
-  message(FATAL_ERROR "${found} inputs for n_input: ${count}")
+list(LENGTH inputs count)
+if(count LESS 2)
+  message(FATAL_ERROR "the task has ${count} inputs")
 endif()
+# Every setting the loader reads, exactly: the limits in seconds and MiB,
+# the score over every test, and test 0, the sample, the one made public.
+package_setting(TIME_LIMIT seconds)
+package_setting(MEMORY_LIMIT mebibytes)
+require_lines(${task}/task.yaml "name: diepath" "title: Die Path" "primary_language: en"
+              "time_limit: ${seconds}" "memory_limit: ${mebibytes}" "infile: \"\""
+              "outfile: \"\"" "n_input: ${count}" "public_testcases: \"0\""
+              "score_type: GroupMin" "score_type_parameters: [[100, ${count}]]"
+              "score_mode: max" "token_mode: disabled")
+require_sample_once(${task}/input/input0.txt ${task}/output/output0.txt ${inputs})
 
 # A PDF whose cross-reference table points at each of its objects, as a
 # strict reader wants.
@@ -40,21 +35,42 @@ file(READ ${pdf} head LIMIT 8)
 if(NOT head MATCHES "^%PDF-1\\.[0-9]")
   message(FATAL_ERROR "statement/statement.pdf is no PDF: ${head}")
 endif()
-file(STRINGS ${pdf} offsets REGEX "^[0-9]+ 00000 n $")
-list(LENGTH offsets objects)
-if(objects LESS 5)
-  message(FATAL_ERROR "the statement's PDF lists ${objects} objects")
+# The table is found where startxref says, its size where the trailer
+# says, and each entry is 20 bytes: ten digits of offset, as a reader that
+# seeks by entry takes them.
+file(READ ${pdf} whole)
+if(NOT whole MATCHES "startxref\n([0-9]+)\n%%EOF\n$")
+  message(FATAL_ERROR "the statement's PDF ends without startxref")
 endif()
-set(number 1)
-foreach(entry ${offsets})
+file(READ ${pdf} table OFFSET ${CMAKE_MATCH_1})
+if(NOT table MATCHES "^xref\n0 ([0-9]+)\n0000000000 65535 f \n")
+  message(FATAL_ERROR "no cross-reference table at ${CMAKE_MATCH_1}: ${table}")
+endif()
+set(size ${CMAKE_MATCH_1})
+if(size LESS 6 OR NOT whole MATCHES "trailer\n<< /Size ${size} /Root 1 0 R >>\n")
+  message(FATAL_ERROR "the statement's PDF: ${size} entries, and a trailer that disagrees")
+endif()
+string(REGEX REPLACE "^xref\n[^\n]*\n[^\n]*\n" "" entries "${table}")
+set(digits "[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]")
+math(EXPR last "${size} - 1")
+foreach(number RANGE 1 ${last})
+  math(EXPR at "(${number} - 1) * 20")
+  string(SUBSTRING "${entries}" ${at} 20 entry)
+  if(NOT entry MATCHES "^${digits} 00000 n \n$")
+    message(FATAL_ERROR "entry ${number} of the cross-reference table: \"${entry}\"")
+  endif()
   string(SUBSTRING "${entry}" 0 10 offset)
   math(EXPR offset "${offset}")
   file(READ ${pdf} object OFFSET ${offset} LIMIT 16)
   if(NOT object MATCHES "^${number} 0 obj\n")
     message(FATAL_ERROR "object ${number} is not at ${offset}: ${object}")
   endif()
-  math(EXPR number "${number} + 1")
 endforeach()
+math(EXPR end "${last} * 20")
+string(SUBSTRING "${entries}" ${end} 8 after)
+if(NOT after STREQUAL "trailer\n")
+  message(FATAL_ERROR "the cross-reference table goes on past its ${size} entries")
+endif()
 require_static_program(${task}/check/checker)
 
 math(EXPR last "${count} - 1")

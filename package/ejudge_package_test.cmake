@@ -24,6 +24,16 @@ if(NOT tests STREQUAL "${expected}" OR count LESS 4)
   message(FATAL_ERROR "tests/ holds ${tests}")
 endif()
 
+# Every setting ejudge reads, with its unit: a bare max_vm_size is bytes.
+package_setting(TIME_LIMIT seconds)
+package_setting(MEMORY_LIMIT mebibytes)
+require_lines(${problem}/problem.cfg "[problem]" "internal_name = \"diepath\""
+              "long_name = \"Die Path\"" "use_stdin = 1" "use_stdout = 1"
+              "test_sfx = \".dat\"" "use_corr = 1" "corr_sfx = \".ans\""
+              "time_limit = ${seconds}" "max_vm_size = ${mebibytes}M")
+file(GLOB inputs ${problem}/tests/*.dat)
+require_sample_once(${problem}/tests/001.dat ${problem}/tests/001.ans ${inputs})
+
 file(STRINGS ${problem}/problem.cfg check_cmd REGEX "^check_cmd = ")
 string(REGEX REPLACE "^check_cmd = \"(.*)\"$" "\\1" checker "${check_cmd}")
 require_static_program(${problem}/${checker})

@@ -45,30 +45,29 @@ foreach(file ${refused})
     message(FATAL_ERROR "the ${FORMAT} package has ${file}")
   endif()
 endforeach()
+# Every setting DOMjudge and the Kattis tools read, exactly: the limits in
+# seconds and MiB under their keys, whose the problem is.
+package_setting(TIME_LIMIT seconds)
+package_setting(MEMORY_LIMIT mebibytes)
 if(FORMAT STREQUAL "legacy")
-  file(STRINGS ${package}/problem.yaml custom REGEX "^validation: custom$")
-  if(NOT custom)
-    message(FATAL_ERROR "problem.yaml does not ask for the custom validator")
-  endif()
-  file(STRINGS ${package}/.timelimit seconds)
-  if(NOT seconds MATCHES "^[1-9][0-9]*$")
-    message(FATAL_ERROR ".timelimit holds '${seconds}', not a number of seconds")
-  endif()
+  require_lines(${package}/problem.yaml "name: Die Path"
+                "rights_owner: Die-path checker maintainers" "validation: custom"
+                "limits:\n  memory: ${mebibytes}")
+  require_lines(${package}/.timelimit "${seconds}")
 else()
   # The keys 2025-09 requires or moved; the uuid stays the one committed,
   # so that the problem keeps its name wherever it goes.
+  require_lines(${package}/problem.yaml "problem_format_version: 2025-09" "type: pass-fail"
+                "uuid: c8d00711-cdb4-4bb7-8f98-4786f758ad15"
+                "rights_owner: Die-path checker maintainers"
+                "limits:\n  time_limit: ${seconds}\n  memory: ${mebibytes}")
   file(READ ${package}/problem.yaml yaml)
-  foreach(line "problem_format_version: 2025-09" "type: pass-fail"
-               "uuid: c8d00711-cdb4-4bb7-8f98-4786f758ad15"
-               "  time_limit: [1-9][0-9]*" "  memory: [1-9][0-9]*")
-    if(NOT yaml MATCHES "(^|\n)${line}\n")
-      message(FATAL_ERROR "problem.yaml has no line '${line}':\n${yaml}")
-    endif()
-  endforeach()
   if(yaml MATCHES "(^|\n)(validation|validator_flags):")
     message(FATAL_ERROR "problem.yaml keeps a legacy key:\n${yaml}")
   endif()
 endif()
+file(GLOB secret ${package}/data/secret/*.in)
+require_sample_once(${package}/data/sample/1.in ${package}/data/sample/1.ans ${secret})
 # Text with LF line ends only, but for the contestants' outputs of the
 # checker's own tests, which hold whatever a contestant may print; and a
 # statement with no markup left.

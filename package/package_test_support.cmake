@@ -32,3 +32,50 @@ function(require_static_program path)
     message(FATAL_ERROR "${path} is not a static program")
   endif()
 endfunction()
+
+# package_setting(name result): what the build gives the package scripts as
+# -Dname=..., so that a package is held to the limits set once for all.
+function(package_setting name result)
+  include(${ARGUMENTS})  # sets make_arguments
+  foreach(argument ${make_arguments})
+    if(argument MATCHES "^-D${name}=(.*)$")
+      set(${result} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "the build gives the packages no ${name}")
+endfunction()
+
+# require_lines(file line...): each line is in the file, whole and exactly
+# as given, as the judging system reads it.
+function(require_lines file)
+  file(READ ${file} text)
+  foreach(line ${ARGN})
+    string(FIND "\n${text}" "\n${line}\n" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "${file} has no line \"${line}\":\n${text}")
+    endif()
+  endforeach()
+endfunction()
+
+# require_sample_once(sample_input sample_answer input...): the sample is
+# the bundled example, and no other test of the package repeats it.
+function(require_sample_once sample_input sample_answer)
+  package_setting(SOURCE source)
+  foreach(pair "${sample_input}=input.txt" "${sample_answer}=output.txt")
+    string(REGEX REPLACE "=.*" "" file "${pair}")
+    string(REGEX REPLACE ".*=" "" example "${pair}")
+    file(SHA256 ${file} got)
+    file(SHA256 ${source}/examples/accepted/${example} wanted)
+    if(NOT got STREQUAL wanted)
+      message(FATAL_ERROR "${file} is not the bundled example's ${example}")
+    endif()
+  endforeach()
+  file(SHA256 ${sample_input} sample)
+  foreach(input ${ARGN})
+    file(SHA256 ${input} other)
+    if(other STREQUAL sample AND NOT input STREQUAL sample_input)
+      message(FATAL_ERROR "${input} repeats the sample")
+    endif()
+  endforeach()
+endfunction()
