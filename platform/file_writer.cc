@@ -6,12 +6,18 @@ namespace platform {
 
 namespace {
 WriterHook hook = nullptr;
+const char* momentName = nullptr;
 }  // namespace
 
 void SetWriterHookForTests(WriterHook newHook) { hook = newHook; }
 
-void ReachWriterMoment(WriterMoment moment) {
-  if (hook != nullptr) hook(moment);
+const char* WriterMomentName() { return momentName; }
+
+void ReachWriterMoment(WriterMoment moment, const char* name) {
+  if (hook == nullptr) return;
+  momentName = name;
+  hook(moment);
+  momentName = nullptr;
 }
 
 WriteWay ChooseWay(const TargetFacts& facts, LinkRule links) {

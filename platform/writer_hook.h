@@ -10,6 +10,9 @@ enum WriterMoment {
   MomentNameFree,          // the file about to be made at the final name
   MomentTemporaryCreated,  // the new file made, nothing written yet
   MomentTemporaryWritten,  // the new file whole, not yet given its mode or name
+  // A name for a new file drawn, nothing made there yet (WriterMomentName);
+  // POSIX only.
+  MomentTemporaryNamed,
 };
 
 using WriterHook = void (*)(WriterMoment moment);
@@ -17,8 +20,12 @@ using WriterHook = void (*)(WriterMoment moment);
 // Null (the default) runs nothing.
 void SetWriterHookForTests(WriterHook hook);
 
+// The name, relative to the folder written, that the moment being reached
+// is about; null for a moment about none.
+const char* WriterMomentName();
+
 // What each system's writer calls at each moment.
-void ReachWriterMoment(WriterMoment moment);
+void ReachWriterMoment(WriterMoment moment, const char* name = nullptr);
 
 }  // namespace platform
 

@@ -148,6 +148,7 @@ void MakeTemporaryName(char* name, unsigned attempt) {
 int CreateTemporary(int folder, char* name, mode_t mode) {
   for (unsigned attempt = 0; attempt < 16; ++attempt) {
     MakeTemporaryName(name, attempt);
+    ReachWriterMoment(MomentTemporaryNamed, name);
     int fd = OpenatRetrying(folder, name, kCreateFlags, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

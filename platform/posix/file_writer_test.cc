@@ -4,14 +4,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -275,6 +280,7 @@ void NoteTemporaryMode(WriterMoment moment) {
 }
 
 constexpr WriterMoment kMoments[] = {MomentFolderOpened, MomentNameFree,
+                                     MomentTemporaryNamed,
                                      MomentTemporaryCreated,
                                      MomentTemporaryWritten};
 
@@ -350,15 +356,119 @@ TEST_F(PosixFileWriterTest, FailedNewFileLeavesTheNameAsItWas) {
   EXPECT_EQ(Entries(), std::vector<std::string>{});
 }
 
-TEST_F(PosixFileWriterTest, NamesMadeReadyInAdvanceDoNotStandInTheWay) {
-  Put("result", "old");
-  for (int i = 0; i < 100; ++i) {
-    std::string name = ".check-" + std::to_string(getpid()) + "-" +
-                       std::to_string(i) + ".tmp";
-    ASSERT_EQ(mkfifo(Path(name.c_str()).c_str(), 0666), 0);
+// Each name the writer draws for a new file is taken just before it makes
+// it, the first few times: by a FIFO, a link to the input, a file.
+std::vector<std::string> planted;
+void TakeTheNameDrawn(WriterMoment moment) {
+  if (moment != MomentTemporaryNamed || planted.size() == 3) return;
+  std::string name = WriterMomentName();
+  std::string path = swapFolder + "/" + name;
+  switch (planted.size()) {
+    case 0:
+      mkfifo(path.c_str(), 0666);
+      break;
+    case 1:
+      symlink("in", path.c_str());
+      break;
+    default:
+      std::ofstream(path, std::ios::binary) << "planted";
   }
+  planted.push_back(name);
+}
+
+TEST_F(PosixFileWriterTest, TemporaryNameTakenMeanwhileIsLeftAndAnotherDrawn) {
+  swapFolder = folder_.path();
+  Put("in", "a1 c1 10 20 30 40 50 60\n");
+  Put("result", "old");
+  planted.clear();
+  SetWriterHookForTests(TakeTheNameDrawn);
   EXPECT_TRUE(Write("result"));
+  ASSERT_EQ(planted.size(), 3u);
   EXPECT_EQ(Bytes("result"), kVerdict);
+  EXPECT_EQ(Bytes("in"), "a1 c1 10 20 30 40 50 60\n");
+  EXPECT_EQ(Bytes(planted[2].c_str()), "planted");
+  std::vector<std::string> expected = {"in", "result"};
+  expected.insert(expected.end(), planted.begin(), planted.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(PosixFileWriterTest, ReplacementDropsTheSetIdBitsAndKeepsTheRest) {
+  Put("result", "old");
+  ASSERT_EQ(chmod(Path("result").c_str(), 06751), 0);
+  struct stat before, after;
+  ASSERT_EQ(stat(Path("result").c_str(), &before), 0);
+  EXPECT_TRUE(Write("result"));
+  ASSERT_EQ(stat(Path("result").c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "not replaced";
+  EXPECT_EQ(after.st_mode & 07777, 0751u);
+}
+
+TEST_F(PosixFileWriterTest, ReplacementGetsTheOldOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root gives a file away";
+  Put("result", "old");
+  ASSERT_EQ(chown(Path("result").c_str(), 65534, 65534), 0);
+  struct stat before, after;
+  ASSERT_EQ(stat(Path("result").c_str(), &before), 0);
+  EXPECT_TRUE(Write("result"));
+  ASSERT_EQ(stat(Path("result").c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "not replaced";
+  EXPECT_EQ(after.st_uid, 65534u);
+  EXPECT_EQ(after.st_gid, 65534u);
+  EXPECT_EQ(Bytes("result"), kVerdict);
+}
+
+// A file mounted over the result's name: its folder will not let the name
+// go, so the bytes go into the mounted file where it is. In a child with
+// a mount namespace of its own, so the machine's mounts never change.
+TEST_F(PosixFileWriterTest, NameItsFolderWillNotLetGoIsWrittenInPlace) {
+  Put("mounted", "an older and longer verdict");
+  Put("result", "old");
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    bool own = unshare(CLONE_NEWNS) == 0 ||
+               unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
+    if (!own || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(Path("mounted").c_str(), Path("result").c_str(), nullptr,
+              MS_BIND, nullptr) != 0) {
+      _exit(77);
+    }
+    _exit(Write("result") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Bytes("mounted"), kVerdict);
+  EXPECT_EQ(Bytes("result"), "old");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"mounted", "result"}));
+}
+
+TEST_F(PosixFileWriterTest, FailedWriteKeepsTheReasonOfTheStepThatFailed) {
+  Put("result", "old");
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
+  struct ReasonCase {
+    std::string path;
+    bool cutShort;  // under a file size limit the verdict passes
+    int error;
+  } const cases[] = {
+      {Path("missing/result"), false, ENOENT},
+      {Path("folder"), false, EISDIR},
+      {Path("folder/") + std::string(NAME_MAX + 1, 'n'), false, ENAMETOOLONG},
+      {"/dev/full", false, ENOSPC},
+      {Path("new"), true, EFBIG},
+      {Path("result"), true, EFBIG},
+  };
+  for (const ReasonCase& c : cases) {
+    errno = 0;
+    EXPECT_EQ(c.cutShort ? WriteCutShort(c.path) : WriteAt(c.path), WriteFailed)
+        << c.path;
+    EXPECT_EQ(errno, c.error) << c.path << ": " << std::strerror(errno);
+  }
+  EXPECT_EQ(Bytes("result"), "old");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"folder", "result"}));
 }
 
 TEST_F(PosixFileWriterTest, FileWithItsOwnAttributesIsWrittenWhereItIs) {
@@ -429,6 +539,13 @@ TEST_F(PosixFileWriterTest, FolderWithADefaultAclGetsFilesAsItMakesThem) {
   EXPECT_EQ(AccessAcl(Path("shared/old")), "");
   EXPECT_EQ(Bytes("shared/new"), kVerdict);
   EXPECT_EQ(Bytes("shared/old"), kVerdict);
+  // The empty file the new mode was read off is gone again.
+  DIR* directory = opendir(Path("shared").c_str());
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(directory)) names.push_back(entry->d_name);
+  closedir(directory);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "made", "new", "old"}));
 }
 
 // The folder a name was written by is kept for the next file: each file
