@@ -223,13 +223,15 @@ TEST_F(JudgeCommandsTest, AStoppedRunsFolderSaysItsVerdict) {
   }
 }
 
-// With gen's board options each test is gen's single test of the next
-// seed, and the report says which, so gen can write it again.
+// With --kind single each test is gen's single test of the next seed, drawn
+// by the board options, and the report says which, so gen can write it
+// again.
 TEST_F(JudgeCommandsTest, StressWithBoardOptionsDrawsAsGenDoes) {
   const std::string folder = scratch_.File("failing");
   const ChildOutcome run = InRussian(
-      {JUDGE_PROGRAM, "stress", "--seed", "5", "--letters", "4", "--min-face", "-20",
-       "--max-face", "30", "--into", folder, "--", kJudged + "/no_negative_loops"});
+      {JUDGE_PROGRAM, "stress", "--seed", "5", "--kind", "single", "--letters", "4",
+       "--min-face", "-20", "--max-face", "30", "--into", folder, "--",
+       kJudged + "/no_negative_loops"});
   EXPECT_EQ(run.exitStatus, 1) << run.standardOutput;
   const std::string first = run.standardOutput.substr(0, run.standardOutput.find('\n'));
   const size_t index = std::string("тест ").size();
@@ -248,6 +250,128 @@ TEST_F(JudgeCommandsTest, StressWithBoardOptionsDrawsAsGenDoes) {
   std::replace(drawn.begin(), drawn.end(), '\n', ' ');
   drawn.pop_back();
   EXPECT_EQ(first.substr(first.find(gen) + gen.size()), drawn);
+}
+
+// The inputs a solution was given, one after another, as the model solution
+// judged them.
+std::vector<std::string> LoggingSolution(const std::string& log) {
+  return {"/bin/sh", "-c", "tee -a \"$0\" | \"$1\"", log, kJudged + "/diepath"};
+}
+
+// What gen writes as an input for these arguments.
+std::string GenInput(const std::string& folder, std::vector<std::string> arguments) {
+  const std::string input = folder + "/gen.in";
+  arguments.insert(arguments.begin(), GEN_PROGRAM);
+  arguments.push_back(input);
+  arguments.push_back(folder + "/gen.ans");
+  const ChildOutcome made = RunCommand(arguments);
+  EXPECT_EQ(made.exitStatus, 0) << made.standardError;
+  return Contents(input);
+}
+
+// Board options keep the set's special kinds and take the place of its
+// random one; --kind draws one kind alone: each test as gen writes it.
+TEST_F(JudgeCommandsTest, StressDrawsTheKindsAskedForAsGenWritesThem) {
+  struct Case {
+    std::vector<std::string> options;
+    // gen's arguments for each test, in turn
+    std::vector<std::vector<std::string>> tests;
+  };
+  const Case cases[] = {
+      {{"--seed", "3", "--count", "9", "--min-face", "-5", "--max-face", "50"},
+       {{"--seed", "3", "--set-test", "1"}, {"--seed", "3", "--set-test", "2"},
+        {"--seed", "3", "--set-test", "3"}, {"--seed", "3", "--set-test", "4"},
+        {"--seed", "3", "--set-test", "5"}, {"--seed", "3", "--set-test", "6"},
+        {"--seed", "3", "--set-test", "7"},
+        {"--seed", "10", "--min-face", "-5", "--max-face", "50"},
+        {"--seed", "3", "--set-test", "9"}}},
+      {{"--seed", "2", "--count", "3", "--kind", "cell-limit"},
+       {{"--seed", "2", "--set-test", "4"}, {"--seed", "2", "--set-test", "12"},
+        {"--seed", "2", "--set-test", "20"}}},
+      {{"--count", "2", "--kind", "single", "--digits", "2"},
+       {{"--seed", "1", "--digits", "2"}, {"--seed", "2", "--digits", "2"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options[c.options.size() - 1]);
+    const std::string log = scratch_.File("inputs");
+    std::filesystem::remove(log);
+    std::vector<std::string> command = {JUDGE_PROGRAM, "stress"};
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    command.push_back("--");
+    for (const std::string& part : LoggingSolution(log)) command.push_back(part);
+    const ChildOutcome run = InRussian(command);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+    std::string expected;
+    for (const std::vector<std::string>& test : c.tests)
+      expected += GenInput(scratch_.path(), test);
+    EXPECT_EQ(Contents(log), expected);
+  }
+  const ChildOutcome unknown =
+      InRussian({JUDGE_PROGRAM, "stress", "--kind", "corners", "--", "true"});
+  EXPECT_EQ(unknown.exitStatus, 2);
+  EXPECT_TRUE(Contains(unknown.standardError, "--kind corners: нет такого вида; есть corner, "))
+      << unknown.standardError;
+}
+
+// A jury's generator gets the seed last and its test is judged; its test,
+// and a model's answer, are checked as the set's are, and a fault there is
+// the jury's.
+TEST_F(JudgeCommandsTest, StressTakesAJurysGeneratorAndModel) {
+  const std::string generator = scratch_.File("gen.sh");
+  ASSERT_TRUE(WriteWholeFile(generator.c_str(),
+                             "#!/bin/sh\n"
+                             "[ \"$1\" = --small ] || exit 9\n"
+                             "echo \"a$2 c1\"; echo \"$2 20 30 40 50 60\"\n"));
+  std::filesystem::permissions(generator, std::filesystem::perms::owner_all);
+  const std::string broken = scratch_.File("broken.sh");
+  ASSERT_TRUE(WriteWholeFile(broken.c_str(), "#!/bin/sh\necho 'a1  c1'; echo '1 2 3 4 5 6'\n"));
+  std::filesystem::permissions(broken, std::filesystem::perms::owner_all);
+  const std::string wrongModel = scratch_.File("model.sh");
+  ASSERT_TRUE(WriteWholeFile(wrongModel.c_str(), "#!/bin/sh\necho 7\n"));
+  std::filesystem::permissions(wrongModel, std::filesystem::perms::owner_all);
+  const std::string log = scratch_.File("inputs");
+  struct Case {
+    std::vector<std::string> options;
+    std::vector<std::string> solution;
+    int status;
+    std::string said;  // on standard output, or for a fault on standard error
+  };
+  const Case cases[] = {
+      {{"--count", "3", "--seed", "4", "--gen", generator + " --small"}, LoggingSolution(log),
+       0, "3 случайных тестов: ok 3; все приняты\n"},
+      {{"--count", "3", "--gen", generator + " --small", "--model", kJudged + "/diepath"},
+       {kJudged + "/diepath"}, 0, "3 случайных тестов: ok 3; все приняты\n"},
+      {{"--seed", "2", "--gen", generator + " --small", "--no-shrink"},
+       {kJudged + "/hostile_solution", "fails"}, 1,
+       "тест 1 из 200 (" + generator + " --small 2): a2 c1 2 20 30 40 50 60\n  RE — код выхода 3\n"},
+      {{"--gen", generator}, {kJudged + "/diepath"}, 3,
+       "тест 1 (" + generator + " 1): генератор код выхода 9 — вина жюри, не решения\n"},
+      {{"--gen", broken}, {kJudged + "/diepath"}, 3,
+       "генератор дал негодный тест: 1:4: ожидалось: буква a–z конечной клетки, а стоит пробел"},
+      {{"--gen", generator + " --small", "--model", wrongModel}, {kJudged + "/diepath"}, 3,
+       "эталонное решение: ответ 7, а наименьшая длина 120 — вина жюри"},
+      {{"--model", wrongModel}, {"true"}, 2, "--model только с --gen"},
+      {{"--gen", generator, "--kind", "corner"}, {"true"}, 2, "--gen не сочетается с --kind"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    std::filesystem::remove(log);
+    std::vector<std::string> command = {JUDGE_PROGRAM, "stress", "--into",
+                                        scratch_.File("failing")};
+    command.insert(command.end(), c.options.begin(), c.options.end());
+    command.push_back("--");
+    command.insert(command.end(), c.solution.begin(), c.solution.end());
+    const ChildOutcome run = InRussian(command);
+    EXPECT_EQ(run.exitStatus, c.status) << run.standardOutput << run.standardError;
+    EXPECT_TRUE(Contains(c.status >= 2 ? run.standardError : run.standardOutput, c.said))
+        << run.standardOutput << run.standardError;
+  }
+  // The seed is the last argument, from --seed on.
+  std::filesystem::remove(log);
+  InRussian({JUDGE_PROGRAM, "stress", "--count", "2", "--seed", "4", "--gen",
+             generator + " --small", "--", LoggingSolution(log)[0], LoggingSolution(log)[1],
+             LoggingSolution(log)[2], LoggingSolution(log)[3], LoggingSolution(log)[4]});
+  EXPECT_EQ(Contents(log), "a4 c1\n4 20 30 40 50 60\na5 c1\n5 20 30 40 50 60\n");
 }
 
 bool Gone(int pid) {

@@ -16,6 +16,7 @@
 #include "framework/reading_rules.h"
 #include "tools/case_files.h"
 #include "tools/case_generator.h"
+#include "tools/case_kind_names.h"
 #include "tools/command_line.h"
 #include "tools/die_solver.h"
 #include "tools/failing_test_shrinker.h"
@@ -25,6 +26,7 @@
 #include "tools/progress.h"
 #include "tools/solution_judgement.h"
 #include "tools/solution_process.h"
+#include "tools/stress_source.h"
 #include "tools/test_file.h"
 #include "tools/tool_file.h"
 #include "tools/user_language.h"
@@ -52,8 +54,9 @@ const char kPurpose[] =
     "            с которым есть ответ ИМЯ.ans; вход и ответ сперва проверяются, как\n"
     "            проверяет validate и точный решатель; код выхода 0, если все\n"
     "            приняты, 1, если нет, 3, если неверен тест жюри\n"
-    "  stress  — случайные тесты, как их пишет gen, до первого непринятого: он\n"
-    "            уменьшается и записывается в каталог; код выхода 1, если найден";
+    "  stress  — случайные тесты, как их пишет gen или свой генератор (--gen), до\n"
+    "            первого непринятого: он уменьшается и записывается в каталог; код\n"
+    "            выхода 1, если найден, 3, если неверен тест жюри";
 
 struct Limits {
   int64_t cpu = 2000;
@@ -286,11 +289,7 @@ int RunOnTests(const std::string& tool, const char* directory,
 
 struct StressSettings {
   int64_t count = 200;
-  int64_t seed = 1;
-  // Given any of the four, tests are drawn as gen draws one test, from seed,
-  // seed + 1, ...; else as gen --count draws a set.
-  bool boardGiven = false;
-  GeneratorSettings board;
+  StressSource source;
   const char* into = nullptr;
   int64_t shrinkTries = kShrinkAttempts;  // 0: the test is kept as drawn
   // Then a smaller test is kept only if it fails for the same reason too.
@@ -304,27 +303,22 @@ int32_t ReasonOf(const Judgement& judgement, const SolutionRun& run) {
                            : static_cast<int32_t>(run.end);
 }
 
-// gen's command that writes the same test.
-std::string GenCommand(const StressSettings& settings, int64_t index) {
-  if (!settings.boardGiven)
-    return "diepath-gen --count " + std::to_string(settings.count) + " --seed " +
-           std::to_string(settings.seed) + Say(language, " КАТАЛОГ, тест ", " DIRECTORY, test ") + std::to_string(index);
-  const GeneratorSettings& board = settings.board;
-  return "diepath-gen --seed " + std::to_string(settings.seed + index - 1) + " --letters " +
-         std::to_string(board.area.letterCount) + " --digits " +
-         std::to_string(board.area.digitCount) + " --min-face " +
-         std::to_string(board.lowestFace) + " --max-face " + std::to_string(board.highestFace) +
-         Say(language, " ВХОД ОТВЕТ", " INPUT ANSWER");
-}
-
-bool DrawStressTest(const StressSettings& settings, int64_t index, DieCase* test,
-                    DiePath* solution) {
-  if (!settings.boardGiven)
-    return GenerateSetCase(static_cast<uint64_t>(settings.seed), static_cast<int32_t>(index),
-                           test, solution);
-  GeneratorSettings board = settings.board;
-  board.seed = static_cast<uint64_t>(settings.seed + index - 1);
-  return GenerateCase(board, test, solution) == GenerateMade;
+// A jury's generator or model, run as a solution is, on input's bytes.
+SolutionRun RunJuryProgram(const std::vector<std::string>& command, const std::string& input,
+                           const SolutionLimits& limits, ScratchFolder& scratch) {
+  const std::string inputFile = scratch.path() + "/jury.in";
+  const ToolFiles none;
+  SolutionRun run;
+  if (!WriteToolFile(kTool, inputFile, input, none)) {
+    run.startFailure = inputFile + Say(language, ": не удалось записать", ": cannot be written");
+    return run;
+  }
+  SolutionRequest request;
+  request.command = command;
+  request.inputFile = inputFile;
+  request.workingDirectory = scratch.FreshWorkingFolder();
+  request.limits = limits;
+  return RunSolution(request);
 }
 
 // A folder name of its own in the current one: stress-SEED-INDEX, or with a
@@ -413,7 +407,24 @@ int Stress(const std::string& tool, const StressSettings& settings,
   Progress progress(tool.c_str(), settings.count);
   for (int64_t index = 1; index <= settings.count; ++index) {
     FailingTest failing;
-    if (!DrawStressTest(settings, index, &failing.test, &failing.solution)) {
+    StressTest drawnTest;
+    const StressDraw draw = DrawStressTest(
+        settings.source, index,
+        [&](const std::vector<std::string>& program, const std::string& input) {
+          return RunJuryProgram(program, input, limits, scratch);
+        },
+        &drawnTest);
+    if (draw == StressJuryFault) {
+      progress.Finish();
+      Complain(tool.c_str(), Say(language, "тест ", "test ") + std::to_string(index) + " (" +
+                                 drawnTest.remake + "): " + drawnTest.fault +
+                                 Say(language, " — вина жюри, не решения",
+                                     " — the jury's fault, not the solution's"));
+      return kStatusJuryFault;
+    }
+    failing.test = drawnTest.test;
+    failing.solution = drawnTest.solution;
+    if (draw != StressDrawn) {
       progress.Finish();
       Complain(tool.c_str(),
                Say(language, "тест ", "test ") + std::to_string(index) +
@@ -462,11 +473,11 @@ int Stress(const std::string& tool, const StressSettings& settings,
         drawn, stillFails, static_cast<int32_t>(settings.shrinkTries));
     shrinking.Finish();
     const std::string folder =
-        settings.into != nullptr ? settings.into : FreshFolderName(settings.seed, index);
+        settings.into != nullptr ? settings.into : FreshFolderName(settings.source.seed, index);
     const int written = WriteFailingTest(tool, folder, failing);
     if (written != 0) return written;
     Print(Say(language, "тест ", "test ") + std::to_string(index) + Say(language, " из ", " of ") +
-          std::to_string(settings.count) + " (" + GenCommand(settings, index) +
+          std::to_string(settings.count) + " (" + drawnTest.remake +
           "): " + Described(drawn) + "\n" + "  " + drawnVerdict + "\n" +
           (settings.shrinkTries == 0
                ? Say(language, "не уменьшен (--no-shrink): ", "not shrunk (--no-shrink): ")
@@ -483,6 +494,55 @@ int Stress(const std::string& tool, const StressSettings& settings,
   Print(std::to_string(settings.count) + Say(language, " случайных тестов: ", " random tests: ") +
         VerdictCounts(counts) + Say(language, "; все приняты\n", "; all accepted\n"));
   return 0;
+}
+
+// A command given as one option: split at blanks, never given to a shell.
+std::vector<std::string> SplitCommand(const char* text) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (const char* c = text;; ++c) {
+    if (*c == '\0' || *c == ' ' || *c == '\t') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+      if (*c == '\0') break;
+    } else {
+      part += *c;
+    }
+  }
+  return parts;
+}
+
+// Why the options of the tests' source do not go together; empty when they
+// do, source->kind then set.
+std::string SourceRefusal(const char* kindName, const char* generator, const char* model,
+                          StressSource* source) {
+  if (generator != nullptr && source->generator.empty())
+    return Say(language, "--gen: пустая команда", "--gen: an empty command");
+  if (model != nullptr && source->model.empty())
+    return Say(language, "--model: пустая команда", "--model: an empty command");
+  if (model != nullptr && generator == nullptr)
+    return Say(language, "--model только с --gen: тестам gen ответ даёт точный решатель",
+               "--model goes only with --gen: gen's tests get their answer from the exact "
+               "solver");
+  if (generator != nullptr && (kindName != nullptr || source->boardGiven))
+    return Say(language, "--gen не сочетается с --kind и параметрами доски и граней",
+               "--gen does not go with --kind or the board and face options");
+  if (kindName == nullptr) return std::string();
+  CaseKind kind;
+  if (std::strcmp(kindName, "single") == 0) {
+    source->kind = kSingleTestKind;
+  } else if (CaseKindNamed(kindName, &kind)) {
+    if (source->boardGiven)
+      return std::string("--kind ") + kindName +
+             Say(language, ": вид набора сам выбирает клетки и грани; параметры доски — для single",
+                 ": a set's kind chooses its own cells and faces; the board options are for "
+                 "single");
+    source->kind = kind;
+  } else {
+    return std::string("--kind ") + kindName + Say(language, ": нет такого вида; есть ", ": no such kind; there are ") +
+           CaseKindNames() + ", single";
+  }
+  return std::string();
 }
 
 int Usage() {
@@ -522,6 +582,9 @@ int main(int argc, char** argv) {
   int64_t letters = kLetterCount, digits = kDigitCount, lowestFace = 1, highestFace = 100;
   bool boardGiven[4] = {};
   bool noShrink = false;
+  const char* kindName = nullptr;
+  const char* generator = nullptr;
+  const char* model = nullptr;
   if (mode == "run") {
     options.insert(options.begin(), {"--tests", "DIR", "каталог тестов: каждый ИМЯ.in с ответом ИМЯ.ans",
                                      0, 0, nullptr, &tests});
@@ -529,7 +592,14 @@ int main(int argc, char** argv) {
     const std::vector<ToolOption> stressOptions = {
         {"--count", "N", "сколько случайных тестов (по умолчанию 200)", 1, kMostStressTests,
          &stress.count},
-        {"--seed", "S", "зерно, как у gen (по умолчанию 1)", 0, INT64_MAX / 2, &stress.seed},
+        {"--seed", "S", "зерно, как у gen (по умолчанию 1)", 0, INT64_MAX / 2,
+         &stress.source.seed},
+        {"--kind", "NAME", "только один вид набора gen, или single", 0, 0,
+         nullptr, &kindName},
+        {"--gen", "CMD", "свой генератор: зерно — последний аргумент", 0, 0,
+         nullptr, &generator},
+        {"--model", "CMD", "с --gen: эталон, его первое число — ответ", 0, 0,
+         nullptr, &model},
         {"--letters", "N", "как у gen: начало и конец среди первых N букв", 1, kLetterCount,
          &letters, nullptr, &boardGiven[0]},
         {"--digits", "M", "как у gen: начало и конец среди первых M цифр", 1, kDigitCount,
@@ -570,10 +640,18 @@ int main(int argc, char** argv) {
     return RunOnTests(tool, tests, command, solutionLimits);
   }
   if (noShrink) stress.shrinkTries = 0;
-  stress.boardGiven = boardGiven[0] || boardGiven[1] || boardGiven[2] || boardGiven[3];
-  stress.board.area = PlacementArea{static_cast<int32_t>(letters), static_cast<int32_t>(digits)};
-  stress.board.lowestFace = static_cast<int32_t>(lowestFace);
-  stress.board.highestFace = static_cast<int32_t>(highestFace);
+  StressSource& source = stress.source;
+  source.boardGiven = boardGiven[0] || boardGiven[1] || boardGiven[2] || boardGiven[3];
+  source.board.area = PlacementArea{static_cast<int32_t>(letters), static_cast<int32_t>(digits)};
+  source.board.lowestFace = static_cast<int32_t>(lowestFace);
+  source.board.highestFace = static_cast<int32_t>(highestFace);
+  if (generator != nullptr) source.generator = SplitCommand(generator);
+  if (model != nullptr) source.model = SplitCommand(model);
+  const std::string refusal = SourceRefusal(kindName, generator, model, &source);
+  if (!refusal.empty()) {
+    Complain(tool.c_str(), refusal);
+    return kStatusUsage;
+  }
   if (lowestFace > highestFace) {
     Complain(tool.c_str(), "--min-face " + std::to_string(lowestFace) +
                                Say(language, " больше --max-face ", " is above --max-face ") +

@@ -75,8 +75,9 @@ constexpr Translation kTranslations[] = {
      "            с которым есть ответ ИМЯ.ans; вход и ответ сперва проверяются, как\n"
      "            проверяет validate и точный решатель; код выхода 0, если все\n"
      "            приняты, 1, если нет, 3, если неверен тест жюри\n"
-     "  stress  — случайные тесты, как их пишет gen, до первого непринятого: он\n"
-     "            уменьшается и записывается в каталог; код выхода 1, если найден",
+     "  stress  — случайные тесты, как их пишет gen или свой генератор (--gen), до\n"
+     "            первого непринятого: он уменьшается и записывается в каталог; код\n"
+     "            выхода 1, если найден, 3, если неверен тест жюри",
      "A solution run as a judging system runs it: in an empty folder of its own,\n"
      "with the test on standard input, within limits of time, memory and output;\n"
      "the checker itself judges the output.\n"
@@ -84,9 +85,10 @@ constexpr Translation kTranslations[] = {
      "            with an answer NAME.ans beside it; the input and the answer are\n"
      "            checked first, as validate and the exact solver check them; exit\n"
      "            status 0 if all are accepted, 1 if not, 3 if a jury's test is wrong\n"
-     "  stress  - random tests, as gen writes them, up to the first one not\n"
-     "            accepted, which is shrunk and written to a folder; exit status 1\n"
-     "            if one is found"},
+     "  stress  - random tests, as gen or a generator of your own (--gen) writes\n"
+     "            them, up to the first one not accepted, which is shrunk and\n"
+     "            written to a folder; exit status 1 if one is found, 3 if a jury's\n"
+     "            test is wrong"},
     {"каталог тестов: каждый ИМЯ.in с ответом ИМЯ.ans",
      "folder of tests: each NAME.in with its answer NAME.ans"},
     {"время процессора на тест, мс (по умолчанию 2000)",
@@ -105,6 +107,12 @@ constexpr Translation kTranslations[] = {
     {"как у gen: наибольшее число на грани", "as gen's: the greatest number on a face"},
     {"куда записать непринятый тест (по умолчанию stress-S-N)",
      "where to write the test not accepted (default stress-S-N)"},
+    {"только один вид набора gen, или single",
+     "one kind of gen's set only, or single"},
+    {"свой генератор: зерно — последний аргумент",
+     "your generator: the seed its last argument"},
+    {"с --gen: эталон, его первое число — ответ",
+     "with --gen: the model; its first number answers"},
     {"сколько меньших тестов пробовать (по умолчанию 300)",
      "how many smaller tests to try (default 300)"},
     {"записать непринятый тест, как он выпал", "write the test not accepted as it was drawn"},
