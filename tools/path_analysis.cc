@@ -99,6 +99,28 @@ void Replay(PathAnalysis* analysis) {
   analysis->realLength = analysis->visits.back().total;
 }
 
+// The path after a claim that ended the check: read and replayed as far as
+// it is cells and legal steps, for the picture and the report only.
+void ReadPastVerdict(TokenCursor& cursor, const std::string& input, PathAnalysis* analysis) {
+  PathAnalysis past;
+  ReadPath(cursor, &past);
+  analysis->readPastVerdict = true;
+  analysis->cells = std::move(past.cells);
+  analysis->stoppedAtCell = past.stoppedAtCell;
+  analysis->stopCell = past.stopCell;
+  if (analysis->cells.size() < 2) return;
+  analysis->inputReading = ReadCaseInput(TextView(input.data(), input.size()), &past.test);
+  if (analysis->inputReading.outcome != InputOk) return;
+  analysis->inputRead = true;
+  analysis->test = past.test;
+  past.cells = analysis->cells;
+  Replay(&past);
+  analysis->visits = std::move(past.visits);
+  analysis->failingStep = past.failingStep;
+  analysis->realLength = past.realLength;
+  analysis->replayedWhole = past.finding == FindingAccepted;
+}
+
 bool IsControl(char c) {
   auto byte = static_cast<unsigned char>(c);
   return byte < 32 || byte == 127;
@@ -191,6 +213,7 @@ PathAnalysis AnalysePath(const CheckFiles& files) {
   }
   if (analysis.claimed > analysis.jury) {
     analysis.finding = FindingClaimAboveJury;
+    ReadPastVerdict(*outputCursor, input, &analysis);
     return analysis;
   }
   ReadPath(*outputCursor, &analysis);
@@ -288,8 +311,21 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
                               Quoted(files.names[kAnswer]),
                           language),
               answerBroken};
-    case FindingClaimAboveJury:
-      return {NoteLine(ClaimAboveJuryNote(analysis.claimed, analysis.jury), language)};
+    case FindingClaimAboveJury: {
+      std::vector<std::string> lines = {
+          NoteLine(ClaimAboveJuryNote(analysis.claimed, analysis.jury), language)};
+      const std::string read = Say(language, "путь, прочитанный всё же (не судится): ",
+                                   "the path, read all the same (not judged): ");
+      if (analysis.replayedWhole)
+        lines.push_back(read + cells + Say(language, " клеток, настоящая длина ",
+                                           " cells, real length ") +
+                        std::to_string(analysis.realLength));
+      else if (analysis.failingStep > 0)
+        lines.push_back(read + cells + Say(language, " клеток, шаг ", " cells, step ") +
+                        std::to_string(analysis.failingStep) +
+                        Say(language, " кубик так не ходит", " is a move the die cannot make"));
+      return lines;
+    }
     case FindingTooManyCells:
       return {Say(language, "в пути больше ", "the path has more than ") +
               std::to_string(kMaxPathCells) + Say(language, " клеток: клетка ", " cells: cell ") +

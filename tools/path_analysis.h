@@ -60,6 +60,10 @@ struct PathAnalysis {
   // the limit, read as a cell for the picture, never judged.
   bool stoppedAtCell = false;
   BoardCell stopCell;
+  // A claim above the jury's ends the check before the path: explain reads
+  // and replays it all the same, as far as it goes, never judging it.
+  bool readPastVerdict = false;
+  bool replayedWhole = false;  // then realLength is the whole path's
 };
 
 PathAnalysis AnalysePath(const CheckFiles& files);

@@ -46,6 +46,15 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
         "неисправен ответ жюри, а не решение"}},
       {"claim above the jury's", kInput, "130 zz", "120", FindingClaimAboveJury,
        {"заявлена длина 130, а у жюри 120: заявленная больше, путь уже не читается"}},
+      // The path is read all the same, for the jury, never judged.
+      {"claim above the jury's, a path after it", kInput, "130 a1 b1 c1", "120",
+       FindingClaimAboveJury,
+       {"заявлена длина 130, а у жюри 120: заявленная больше, путь уже не читается",
+        "путь, прочитанный всё же (не судится): 3 клеток, настоящая длина 120"}},
+      {"claim above the jury's, a jump after it", kInput, "130 a1 b1 d1", "120",
+       FindingClaimAboveJury,
+       {"заявлена длина 130, а у жюри 120: заявленная больше, путь уже не читается",
+        "путь, прочитанный всё же (не судится): 3 клеток, шаг 2 кубик так не ходит"}},
       {"not a cell", kInput, "120\na1 b1\nc0", "120", FindingNotACell,
        {"клетка 3, строка 3, позиция 1: «c0» — не клетка: нужны буква a–z и цифра 1–9, "
         "ровно два символа"}},

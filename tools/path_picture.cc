@@ -1,11 +1,13 @@
 #include "tools/path_picture.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "die_path/check_die_path.h"
 #include "tools/case_files.h"
+#include "tools/die_solver.h"
 #include "tools/user_language.h"
 
 namespace {
@@ -77,6 +79,13 @@ const char kPathStyle[] =
     "fill=\"none\" stroke=\"#1f6fd0\" stroke-width=\"3\" stroke-linejoin=\"round\"";
 const char kUnreachedStyle[] =
     "fill=\"none\" stroke=\"#999\" stroke-width=\"2\" stroke-dasharray=\"2 4\"";
+// Wide and pale beneath the contestant's, so both stay visible where they
+// share cells.
+const char kOptimumStyle[] =
+    "fill=\"none\" stroke=\"#e0a000\" stroke-opacity=\"0.45\" stroke-width=\"9\" "
+    "stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+const char kVisitStyle[] =
+    "font-size=\"9\" fill=\"#1f4f90\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"";
 const char kFailingStyle[] = "stroke=\"#d01f1f\" stroke-width=\"5\" stroke-dasharray=\"6 4\"";
 // A white halo keeps a number readable over the path.
 const char kScoreStyle[] =
@@ -100,7 +109,7 @@ std::string LengthsLine(const PathAnalysis& analysis, Language language) {
   const bool claimRead = finding != FindingOutputMissing && finding != FindingClaimUnreadable;
   const bool juryRead = claimRead && finding != FindingAnswerUnreadable;
   const bool replayed = finding == FindingAccepted || finding == FindingWrongSum ||
-                        finding == FindingBelowJury;
+                        finding == FindingBelowJury || analysis.replayedWhole;
   return Say(language, "длина: заявлена ", "length: claimed ") +
          LengthOr(claimRead, analysis.claimed, "—") + Say(language, ", настоящая ", ", real ") +
          LengthOr(replayed, analysis.realLength, Say(language, "не подсчитана", "not counted")) +
@@ -162,6 +171,20 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   for (int32_t digit = 1; digit <= kDigitCount; ++digit)
     board += Text(10, Y({1, digit}) + kCell / 2 + 5, std::to_string(digit), "font-size=\"14\"");
 
+  // The jury's optimum first, beneath the contestant's path.
+  DiePath optimum;
+  std::optional<LegendEntry> optimumEntry;
+  if (explained.testRead && SolveDiePath(explained.test, &optimum) == SolveFound &&
+      optimum.cells.size() >= 2) {
+    board += Polyline(optimum.cells, 0, optimum.cells.size(), kOptimumStyle);
+    optimumEntry = LegendEntry{Segment(0, 0, 24, 0, kOptimumStyle),
+                      Say(language, "наименьший путь жюри (клеток: ",
+                          "the jury's least path (cells: ") +
+                          std::to_string(optimum.cells.size()) +
+                          Say(language, ", длина ", ", length ") +
+                          std::to_string(optimum.length) + ")"};
+  }
+
   // The path as far as it was read; the failing step stands apart.
   const size_t drawn = analysis.failingStep > 0 ? static_cast<size_t>(analysis.failingStep)
                                                 : cells.size();
@@ -169,7 +192,11 @@ std::string PathPicture(const ExplainedVerdict& explained) {
     board += Polyline(cells, 0, drawn, kPathStyle);
     legend.push_back({Segment(0, 0, 24, 0, kPathStyle),
                       Say(language, "путь участника (клеток: ", "the contestant's path (cells: ") +
-                          std::to_string(drawn) + ")"});
+                          std::to_string(drawn) +
+                          (analysis.readPastVerdict
+                               ? Say(language, "; прочитан всё же, не судится)",
+                                     "; read all the same, not judged)")
+                               : ")")});
   }
   if (analysis.failingStep > 0) {
     // What the die never reached, faint.
@@ -191,6 +218,8 @@ std::string PathPicture(const ExplainedVerdict& explained) {
                           Say(language, "), которым кубик не ходит",
                               "), a move the die cannot make")});
   }
+
+  if (optimumEntry) legend.push_back(*optimumEntry);
 
   // The marks sit in the cells' lower corners; the numbers are at the top.
   if (explained.testRead) {
@@ -231,6 +260,35 @@ std::string PathPicture(const ExplainedVerdict& explained) {
     legend.push_back({Text(-2, 4, "12 …", kScoreStyle),
                       Say(language, "числа, засчитанные в клетке по порядку (все — в подсказке)",
                           "the numbers scored in the cell, in order (all in its tooltip)")});
+
+  // A path that comes back to a cell draws over itself: the cell says when
+  // it is visited, by the visits' places on the path.
+  std::map<std::pair<int32_t, int32_t>, std::vector<size_t>> visits;
+  for (size_t k = 0; k < cells.size(); ++k)
+    visits[{cells[k].letter, cells[k].digit}].push_back(k + 1);
+  bool revisited = false;
+  for (const auto& [where, places] : visits) {
+    if (places.size() < 2) continue;
+    revisited = true;
+    const BoardCell cell{where.first, where.second};
+    std::string all;
+    for (size_t place : places) all += (all.empty() ? "" : ", ") + std::to_string(place);
+    // Short enough for the cell: the first visit, and how many there are.
+    const std::string shown = places.size() == 2 ? std::to_string(places[0]) + "," +
+                                                       std::to_string(places[1])
+                                                 : std::to_string(places[0]) + "…×" +
+                                                       std::to_string(places.size());
+    board += "<g>" +
+             Title(CellName(cell) + Say(language, ": клетка пути № ", ": path cell no. ") + all) +
+             Text(X(cell) + 3, Y(cell) + 23, shown, kVisitStyle) + "</g>\n";
+  }
+  if (revisited)
+    legend.push_back({Text(-2, 4, "1…×9", kVisitStyle),
+                      Say(language,
+                          "клетка, куда путь приходит снова: первый номер клетки пути в ней и "
+                          "сколько раз (все номера — в подсказке)",
+                          "a cell the path comes back to: its first number along the path and "
+                          "how many times (every number in its tooltip)")});
 
   const int height = kLegendTop + static_cast<int>(legend.size()) * kLine + 10;
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
