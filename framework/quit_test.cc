@@ -94,6 +94,22 @@ TEST_F(QuitTest, FailureGoesToTheConsoleAndLeavesTheResultFileAlone) {
   }
 }
 
+TEST_F(QuitTest, OnlyAFailureRingsTheBell) {
+  // The contestant's verdicts, an extra output's among them, are silent.
+  struct ToneCase {
+    int code;
+    const char* output;
+  } const cases[] = {{0, ""}, {0, "x"}, {1, ""}, {2, ""}, {7, ""}, {5, ""}};
+  for (const ToneCase& c : cases) {
+    Restart();
+    OpenOutput(c.output);
+    Run([&] { Quit(static_cast<ResultCode>(c.code), Note("note")); });
+    EXPECT_EQ(machine.terminalText.find('\a') != std::string::npos,
+              c.code == 5)
+        << c.code << c.output;
+  }
+}
+
 TEST_F(QuitTest, ColoursOnATerminalAreForegroundEscapes) {
   OpenOutput("\r\n");
   Run([] { Quit(ResultOk, Comment()); });

@@ -525,6 +525,40 @@ TEST(KattisTest, TeamMessageThatFailsLeavesNoVerdictInTheJudgesMessage) {
   }
 }
 
+// "stdin" stands for standard input inside the front-ends alone: an
+// argument of that name is a file like any other.
+TEST(FileNamedStdinTest, IsReadAsTheFileItNames) {
+  struct StdinCase {
+    std::vector<std::string> arguments;
+    const char* renamed;  // the file given the name "stdin"
+    int status;
+  } const cases[] = {
+      {{CMS_PROGRAM, "input", "answer", "stdin"}, "output", 0},
+      {{EJUDGE_PROGRAM, "input", "stdin", "answer"}, "output", 0},
+      {{EJUDGE_PROGRAM, "stdin", "output", "answer"}, "input", 0},
+      {{KATTIS_PROGRAM, "stdin", "answer", "feedback"}, "input", 42},
+  };
+  for (const StdinCase& c : cases) {
+    SCOPED_TRACE(c.arguments[0] + " " + c.renamed);
+    CaseFolder folder(AcceptedCase());
+    fs::create_directory(folder.path() / "feedback");
+    fs::rename(folder.path() / c.renamed, folder.path() / "stdin");
+    ChildRequest request;
+    // Standard input holds another path, which must not be the one read.
+    request.inputBytes = "120\na1 b1 b2 c2 c1\n";
+    if (c.arguments[0] == KATTIS_PROGRAM) request.inputBytes = AcceptedCase().output;
+
+    ChildOutcome run = folder.Run(c.arguments, request);
+
+    EXPECT_EQ(run.exitStatus, c.status);
+    if (c.arguments[0] == CMS_PROGRAM) {
+      EXPECT_EQ(run.standardOutput, "1.0\n");
+    } else if (c.arguments[0] == EJUDGE_PROGRAM) {
+      EXPECT_EQ(run.standardOutput, "ok\n");
+    }
+  }
+}
+
 TEST(KattisTest, LongerOldFeedbackLeavesNoTail) {
   CaseFolder folder(AcceptedCase());
   fs::create_directory(folder.path() / "feedback");
