@@ -188,11 +188,13 @@ TEST_F(Win32PlatformTest, ResultFileHoldsExactlyTheLastReport) {
 }
 
 TEST_F(Win32PlatformTest, ResultFileWithTwoNamesGivesBothTheReport) {
-  std::wstring path = Make(L"result.txt", "old");
+  // Written where it is, and cut to the report: no tail of the old one.
+  std::wstring path = Make(L"result.txt", "a much longer earlier report");
   std::wstring other = (folder_ / L"other.txt").wstring();
   ASSERT_TRUE(CreateHardLinkW(other.c_str(), path.c_str(), nullptr));
   Start({path, other});
   EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
   EXPECT_EQ(ReadWhole(process_->Argument(1)), "ok\r\n");
 }
 
@@ -339,8 +341,9 @@ TEST_F(Win32PlatformTest, TestFileLinkedInAtAFreeNameIsNeverWrittenThrough) {
 
 // No volume here fills up, nor a file's size is limited, on demand; a
 // verdict whose last bytes lie in memory no one may read fails the write
-// as surely, part way.
-TEST_F(Win32PlatformTest, FailedNewFileLeavesTheNameAsItWas) {
+// as surely, part way. A new file goes again, and so does a replacement,
+// leaving the old file as it was and nothing beside it.
+TEST_F(Win32PlatformTest, FailedWriteLeavesTheNameAsItWasAndNothingBeside) {
   SYSTEM_INFO system;
   GetSystemInfo(&system);
   const size_t page = system.dwPageSize;
@@ -353,8 +356,15 @@ TEST_F(Win32PlatformTest, FailedNewFileLeavesTheNameAsItWas) {
   std::memcpy(verdict, "ok\r\n", 4);
   Start({(folder_ / L"result.txt").wstring()});
   EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), verdict, 8));
-  VirtualFree(pages, 0, MEM_RELEASE);
   EXPECT_TRUE(fs::is_empty(folder_));
+  std::wstring old = Make(L"result.txt", "old");
+  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), verdict, 8));
+  VirtualFree(pages, 0, MEM_RELEASE);
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "old");
+  std::vector<std::wstring> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+    names.push_back(entry.path().filename().wstring());
+  EXPECT_EQ(names, std::vector<std::wstring>{L"result.txt"});
 }
 
 TEST_F(Win32PlatformTest, OwnPathEndsWithTheProgramsFileName) {
