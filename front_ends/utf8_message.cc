@@ -22,7 +22,7 @@ size_t Utf8Character(const unsigned char* text, size_t left, uint32_t* code) {
   size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2
                 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
   if (length == 0 || length > left) return 0;
-  uint32_t value = length == 1 ? lead : lead & (0x7F >> length);
+  uint32_t value = length == 1 ? lead : lead & (0x7Fu >> length);
   for (size_t i = 1; i < length; ++i) {
     if ((text[i] & 0xC0) != 0x80) return 0;
     value = (value << 6) | (text[i] & 0x3Fu);
