@@ -248,3 +248,11 @@ if [ -x "$solve" ] && [ -x "$jury_bench" ]; then
   printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
   tail -n 1 "$goals"
 fi
+
+# Stress beside the shell loop it replaces, where the judge is built (POSIX).
+if [ -x "$built/tools/diepath-judge" ] && [ -x "$built/tools/diepath-gen" ]; then
+  : >"$work/stress.goals"
+  sh "$root/bench/stress_bench.sh" "$work" "$built/tools" "$checker" "$work/stress.goals"
+  printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
+  cat "$work/stress.goals"
+fi
