@@ -2,7 +2,7 @@
 #                   [DEFINITIONS ...])
 # A GoogleTest binary that runs the real programs as child processes: each
 # KEY=target gives the definition KEY_PROGRAM, the path the build put that
-# program at, and builds it first. The saved fuzz inputs are FUZZ_CORPUS.
+# program at, and builds it first. The checker's saved fuzz inputs are FUZZ_CORPUS.
 function(add_program_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" ""
                         "SOURCES;LIBRARIES;PROGRAMS;DEFINITIONS")
@@ -10,7 +10,7 @@ function(add_program_tests name)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} test_support
                         check_warnings GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
-    FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus" ${arg_DEFINITIONS})
+    FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus/checker" ${arg_DEFINITIONS})
   foreach(program IN LISTS arg_PROGRAMS)
     string(REPLACE "=" ";" program ${program})
     list(GET program 0 key)

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the hand-made seeds into fuzz/corpus/ (format: fuzz/fuzz_case.h).
+"""Writes the checker's hand-made seeds into fuzz/corpus/checker/ (format:
+fuzz/fuzz_case.h).
 
 One seed per verdict or fault the checker knows, each as small as it can be,
 so the fuzzer starts from every branch. Run it again after changing a seed.
 
-Usage: make_seed_corpus.py [DIR]   (DIR instead of fuzz/corpus/, for a merge)
+Usage: make_seed_corpus.py [DIR]   (DIR instead of fuzz/corpus/checker/, for a merge)
 """
 import pathlib
 import sys
 
-CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus" / "checker"
 SEP = "~~~\n"
 
 # Faces numbered 1 to 6: a1 b1 scores 5 + 4, a1 b1 c1 adds 3, a1 a2 scores 5 + 2.
@@ -102,7 +103,7 @@ SEEDS = {
 
 def main():
     corpus = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else CORPUS
-    corpus.mkdir(exist_ok=True)
+    corpus.mkdir(parents=True, exist_ok=True)
     for name, text in SEEDS.items():
         (corpus / name).write_bytes(text.encode("latin-1"))
     print(f"{len(SEEDS)} seeds written to {corpus}")

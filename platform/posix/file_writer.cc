@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_name_parts.h"
 #include "platform/posix/descriptors.h"
 #include "platform/posix/folder_writer.h"
 #include "platform/writer_hook.h"
@@ -74,25 +75,21 @@ int OpenFolder(int base, const char* name) {
 // Splits text at its last '/' into a folder (opened relative to base) and
 // the last name, copied into names.last. The folder descriptor, or -1.
 int OpenFolderOf(int base, const char* text, size_t length) {
-  // A judge's feedback folder lies deep: the last '/' found from the end.
-  const char* slash = static_cast<const char*>(memrchr(text, '/', length));
-  size_t start = slash == nullptr ? 0 : static_cast<size_t>(slash - text) + 1;
-  size_t lastLength = length - start;
-  // A name ending in '/' names a folder, never a file to write.
-  if (lastLength == 0) {
-    errno = EISDIR;
-    return -1;
+  FileNameParts parts;
+  switch (SplitFileName(text, length, NAME_MAX, &parts)) {
+    case SplitDone:
+      break;
+    case SplitNamesAFolder:
+      errno = EISDIR;
+      return -1;
+    case SplitLastTooLong:
+      errno = ENAMETOOLONG;
+      return -1;
   }
-  if (lastLength > NAME_MAX) {
-    errno = ENAMETOOLONG;
-    return -1;
-  }
-  std::memcpy(names.last, text + start, lastLength);
-  names.last[lastLength] = '\0';
-  if (slash == nullptr) return OpenFolder(base, ".");
-  // "/x" lies in the root; "a//x" in "a".
-  size_t folderLength = start;
-  while (folderLength > 1 && text[folderLength - 1] == '/') --folderLength;
+  std::memcpy(names.last, text + parts.lastStart, parts.lastLength);
+  names.last[parts.lastLength] = '\0';
+  if (parts.folderLength == 0) return OpenFolder(base, ".");
+  const size_t folderLength = parts.folderLength;
   // Never reached through open's own check, but never overrun either.
   if (folderLength >= sizeof names.folder) {
     errno = ENAMETOOLONG;
