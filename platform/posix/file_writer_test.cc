@@ -393,6 +393,28 @@ TEST_F(PosixFileWriterTest, TemporaryNameTakenMeanwhileIsLeftAndAnotherDrawn) {
   EXPECT_EQ(Entries(), expected);
 }
 
+TEST_F(PosixFileWriterTest, RemovalTakesOnlyAFileOfTheWritersOwn) {
+  Put("answer", "120");
+  RememberTestFile("answer");
+  ASSERT_EQ(link(Path("answer").c_str(), Path("hard").c_str()), 0);
+  ASSERT_EQ(symlink("answer", Path("soft").c_str()), 0);
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
+  Put("message", "WA");
+  struct RemovalCase {
+    const char* name;
+    bool removed;  // the name holds nothing now
+  } const cases[] = {{"hard", false}, {"soft", false}, {"folder", false},
+                     {"message", true}, {"absent", true}};
+  for (const RemovalCase& c : cases) {
+    EXPECT_EQ(RemoveFileInFolder(folder_.path().c_str(), c.name, testFiles_),
+              c.removed)
+        << c.name;
+  }
+  EXPECT_EQ(Bytes("answer"), "120");
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"answer", "folder", "hard", "soft"}));
+}
+
 TEST_F(PosixFileWriterTest, ReplacementDropsTheSetIdBitsAndKeepsTheRest) {
   Put("result", "old");
   ASSERT_EQ(chmod(Path("result").c_str(), 06751), 0);
