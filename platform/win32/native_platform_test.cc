@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_identities.h"
 #include "platform/writer_hook.h"
 
 namespace platform {
@@ -196,6 +197,22 @@ TEST_F(Win32PlatformTest, ResultFileWithTwoNamesGivesBothTheReport) {
   EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
   EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
   EXPECT_EQ(ReadWhole(process_->Argument(1)), "ok\r\n");
+}
+
+TEST_F(Win32PlatformTest, ReplacedNameLeavesTheOtherNameItsBytes) {
+  // A jury tool's set: the name gets a file of its own.
+  std::wstring path = Make(L"01.ans", "jury's");
+  std::wstring other = (folder_ / L"backup.ans").wstring();
+  ASSERT_TRUE(CreateHardLinkW(other.c_str(), path.c_str(), nullptr));
+  const FileIdentities none;
+  EXPECT_EQ(files_->WriteWide(path.c_str(), "ok\r\n", 4, none, nullptr, LinksReplaced),
+            WriteDone);
+  Start({path, other});
+  EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
+  EXPECT_EQ(ReadWhole(process_->Argument(1)), "jury's");
+  int entries = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) entries += !entry.is_directory();
+  EXPECT_EQ(entries, 2) << "no temporary file is left beside them";
 }
 
 TEST_F(Win32PlatformTest, ReadOnlyResultFileIsRefusedUntouched) {
