@@ -518,6 +518,28 @@ TEST_F(ToolCommandsTest, SetsAndSolutionsNeverWriteThroughOtherNames) {
   EXPECT_EQ(Contents(backup + "/02.ans"), answer);
 }
 
+// Where no new file can take the name (a folder its user may not write),
+// a solution shared with another name is refused, never written through.
+TEST_F(ToolCommandsTest, ASharedFileThatCannotBeReplacedIsRefused) {
+  namespace fs = std::filesystem;
+  fs::permissions(scratch_.path(), fs::perms(0755));
+  fs::create_directory(scratch_.File("set"));
+  const std::string input = WriteInput("set/01.in", "a1 c1\n10 20 30 40 50 60\n");
+  const std::string kept = WriteInput("kept.out", "the jury's own\n");
+  fs::permissions(kept, fs::perms(0666));
+  fs::create_hard_link(kept, scratch_.File("set/01.out"));
+  ChildRequest request;
+  request.arguments = {SOLVE_PROGRAM, "--solutions", input};
+  request.environment = std::vector<std::string>{"LC_ALL=ru_RU.UTF-8"};
+  request.asNobody = true;
+  ChildOutcome run = RunChild(request);
+  if (run.end == ChildNobodyRefused) GTEST_SKIP() << run.startFailure;
+  EXPECT_EQ(run.exitStatus, 1) << run.standardError;
+  EXPECT_TRUE(Contains(run.standardError, "01.out: не удалось записать файл"))
+      << run.standardError;
+  EXPECT_EQ(Contents(kept), "the jury's own\n");
+}
+
 // A reader gone from a standard stream is a failed write like any other:
 // the tool ends with its own status, never by SIGPIPE.
 TEST_F(ToolCommandsTest, ClosedPipesLeaveEveryToolItsOwnStatus) {
