@@ -25,6 +25,7 @@ include(${here}/amalgamate.cmake)
 include(${here}/statement.cmake)
 include(${here}/test_set.cmake)
 include(${here}/output_cases.cmake)
+include(${here}/zip_package.cmake)
 # The source lists come separated by commas.
 string(REPLACE "," ";" OUTPUT_VALIDATOR "${OUTPUT_VALIDATOR}")
 string(REPLACE "," ";" INPUT_VALIDATOR "${INPUT_VALIDATOR}")
@@ -107,11 +108,5 @@ endforeach()
 file(REMOVE_RECURSE ${tests})
 
 if(ZIP)
-  # From inside the folder, so that its entries sit at the zip's top; -X
-  # leaves out the owner and the times' extra fields.
-  execute_process(COMMAND ${ZIP} -q -r -X ${PACKAGE}.zip .
-                  WORKING_DIRECTORY ${PACKAGE} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "zip failed: ${status}")
-  endif()
+  zip_package(${PACKAGE})
 endif()

@@ -42,6 +42,20 @@ function(case_verdict case arguments result)
   endif()
 endfunction()
 
+# Whether the case's three test files are files of its own: named inside
+# it, there, and neither a folder nor a symlink.
+function(case_files_plain case arguments result)
+  set(${result} TRUE PARENT_SCOPE)
+  foreach(index 0 1 2)
+    list(GET arguments ${index} file)
+    if(IS_ABSOLUTE "${file}" OR file MATCHES "(^|/)\\.\\.(/|$)" OR
+       IS_DIRECTORY ${case}/${file} OR IS_SYMLINK ${case}/${file} OR
+       NOT EXISTS ${case}/${file})
+      set(${result} FALSE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
 # The case's arguments as a list.
 function(case_arguments case result)
   file(READ ${case}/args arguments)
@@ -73,14 +87,7 @@ function(checker_output_cases cases folder)
     list(GET arguments 0 input)
     list(GET arguments 1 output)
     list(GET arguments 2 answer)
-    set(plain TRUE)
-    foreach(file ${input} ${output} ${answer})
-      if(IS_ABSOLUTE "${file}" OR file MATCHES "(^|/)\\.\\.(/|$)" OR
-         IS_DIRECTORY ${case}/${file} OR IS_SYMLINK ${case}/${file} OR
-         NOT EXISTS ${case}/${file})
-        set(plain FALSE)
-      endif()
-    endforeach()
+    case_files_plain(${case} "${arguments}" plain)
     if(NOT plain)
       continue()
     endif()
