@@ -1,6 +1,8 @@
 # Makes the ejudge problem folder in a scratch folder, checks its tests are
-# numbered 001.dat, 001.ans, ... from 001 without a gap and its checker is
-# static, then runs that checker as ejudge does (ejudge_call_test.sh).
+# numbered 001.dat, 001.ans, ... from 001 without a gap, its checker is
+# static, problem.cfg holds what ejudge needs to find and judge them and
+# the statement is a piece of a page, then runs that checker as ejudge does
+# (ejudge_call_test.sh).
 # cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH= -DSTATIC=
 #       -P ejudge_package_test.cmake
 
@@ -25,14 +27,29 @@ if(NOT tests STREQUAL "${expected}" OR count LESS 4)
 endif()
 
 # Every setting ejudge reads, with its unit: a bare max_vm_size is bytes.
+# Without internal_name advanced_layout looks for the folder under the
+# problem's short name; without corr_dir ejudge's runner refuses to start.
 package_setting(TIME_LIMIT seconds)
 package_setting(MEMORY_LIMIT mebibytes)
 require_lines(${problem}/problem.cfg "[problem]" "internal_name = \"diepath\""
               "long_name = \"Die Path\"" "use_stdin = 1" "use_stdout = 1"
               "test_sfx = \".dat\"" "use_corr = 1" "corr_sfx = \".ans\""
-              "time_limit = ${seconds}" "max_vm_size = ${mebibytes}M")
+              "time_limit = ${seconds}" "max_vm_size = ${mebibytes}M"
+              "test_dir = \"diepath\"" "corr_dir = \"diepath\""
+              "statement_file = \"../problems/diepath/statement.html\"")
 file(GLOB inputs ${problem}/tests/*.dat)
 require_sample_once(${problem}/tests/001.dat ${problem}/tests/001.ans ${inputs})
+# ejudge pastes it into its own page, under its own h2.
+file(READ ${problem}/statement.html html)
+if(html MATCHES "<(!DOCTYPE|html|head|body|style|title|h1|h2)[ >]")
+  message(FATAL_ERROR "statement.html is more than a piece of a page: <${CMAKE_MATCH_1}>")
+endif()
+foreach(part "<h3>Input</h3>" "<h3>Sample input</h3>\n<pre>")
+  string(FIND "${html}" "${part}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "statement.html has no ${part}:\n${html}")
+  endif()
+endforeach()
 
 file(STRINGS ${problem}/problem.cfg check_cmd REGEX "^check_cmd = ")
 string(REGEX REPLACE "^check_cmd = \"(.*)\"$" "\\1" checker "${check_cmd}")

@@ -23,8 +23,9 @@ foreach(name ${names})
   copy_as(${tests}/${name}.ans ${PROBLEM}/tests/${zeros}${index}.ans)
   math(EXPR index "${index} + 1")
 endforeach()
-statement_html(${here}/problem_statement/problem.en.tex ${tests}/00.in
-               ${tests}/00.ans ${PROBLEM}/statement.html)
+# ejudge pastes the statement file into its own page.
+statement_html_fragment(${here}/problem_statement/problem.en.tex ${tests}/00.in
+                        ${tests}/00.ans ${PROBLEM}/statement.html)
 file(REMOVE_RECURSE ${tests})
 write_licence_note(${PROBLEM}/LICENSE)
 
@@ -33,7 +34,11 @@ copy_as(${CHECKER} ${PROBLEM}/${checker})
 
 # ejudge takes a relative check_cmd in the problem's own folder (contests
 # with advanced_layout) or in the contest's checker_dir, never from PATH;
-# without use_corr it does not pass the answer file at all.
+# without use_corr it does not pass the answer file at all, and without
+# corr_dir, which has no default, its runner refuses to start. The folder
+# is found by internal_name under advanced_layout; without it, test_dir and
+# corr_dir name the contest's tests/diepath/. statement_file is taken from
+# the contest's statements/, so the path leads back to the folder.
 file(STRINGS ${here}/problem.yaml title REGEX "^name: ")
 string(REGEX REPLACE "^name: *" "" title "${title}")
 get_filename_component(name ${PROBLEM} NAME)
@@ -51,4 +56,7 @@ corr_sfx = \".ans\"
 time_limit = ${TIME_LIMIT}
 max_vm_size = ${MEMORY_LIMIT}M
 check_cmd = \"${checker}\"
+test_dir = \"${name}\"
+corr_dir = \"${name}\"
+statement_file = \"../problems/${name}/statement.html\"
 ")

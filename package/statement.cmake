@@ -1,10 +1,11 @@
 # The statement for teams, made from the one statement source,
-# problem_statement/problem.en.tex: an HTML page (DOMjudge) and a PDF
-# (CMS), each with the sample. The source uses a small part of LaTeX:
+# problem_statement/problem.en.tex: an HTML page (DOMjudge), a piece of one
+# (ejudge) and a PDF (CMS), each with the sample. The source uses a small part of LaTeX:
 # \problemname, \section*, paragraphs, \texttt, $...$ with \times and \,,
 # -- and ~. Anything else stops the build, so that no team sees raw markup.
 #
 #   statement_html(TEX SAMPLE_INPUT SAMPLE_OUTPUT OUTPUT)
+#   statement_html_fragment(TEX SAMPLE_INPUT SAMPLE_OUTPUT OUTPUT)
 #   statement_pdf(TEX SAMPLE_INPUT SAMPLE_OUTPUT OUTPUT)
 
 # Marks between reading and writing: code on and off, a times sign, an en
@@ -92,6 +93,27 @@ function(statement_html_text text result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
+# The statement's sections, paragraphs and sample, each section under a
+# heading of the element given; statement_read has run.
+function(statement_html_sections sample_input sample_output heading result)
+  set(html "")
+  foreach(block ${statement_blocks})
+    string(REGEX MATCH "^([a-z]+):(.*)$" _ "${block}")
+    statement_html_text("${CMAKE_MATCH_2}" text)
+    if(CMAKE_MATCH_1 STREQUAL "heading")
+      string(APPEND html "<${heading}>${text}</${heading}>\n")
+    else()
+      string(APPEND html "<p>${text}</p>\n")
+    endif()
+  endforeach()
+  foreach(sample input output)
+    file(READ ${sample_${sample}} text)
+    statement_html_text("${text}" text)
+    string(APPEND html "<${heading}>Sample ${sample}</${heading}>\n<pre>${text}</pre>\n")
+  endforeach()
+  set(${result} "${html}" PARENT_SCOPE)
+endfunction()
+
 function(statement_html tex sample_input sample_output output)
   statement_read(${tex})
   statement_html_text("${statement_title}" title)
@@ -101,22 +123,20 @@ function(statement_html tex sample_input sample_output output)
     "font-family: serif; line-height: 1.45; }\n"
     "pre { background: #f4f4f4; padding: 0.5em; }\n</style>\n</head>\n<body>\n"
     "<h1>${title}</h1>\n")
-  foreach(block ${statement_blocks})
-    string(REGEX MATCH "^([a-z]+):(.*)$" _ "${block}")
-    statement_html_text("${CMAKE_MATCH_2}" text)
-    if(CMAKE_MATCH_1 STREQUAL "heading")
-      string(APPEND page "<h2>${text}</h2>\n")
-    else()
-      string(APPEND page "<p>${text}</p>\n")
-    endif()
-  endforeach()
-  foreach(sample input output)
-    file(READ ${sample_${sample}} text)
-    statement_html_text("${text}" text)
-    string(APPEND page "<h2>Sample ${sample}</h2>\n<pre>${text}</pre>\n")
-  endforeach()
-  string(APPEND page "</body>\n</html>\n")
+  statement_html_sections(${sample_input} ${sample_output} h2 sections)
+  string(APPEND page "${sections}</body>\n</html>\n")
   file(WRITE ${output} "${page}")
+endfunction()
+
+# The same as a piece of a page that a judging system pastes into its own
+# (ejudge's statement_file): no document, no style of its own, no title,
+# which the page gives above it, and the sections under h3, below the
+# page's own h2.
+function(statement_html_fragment tex sample_input sample_output output)
+  statement_read(${tex})
+  statement_html_sections(${sample_input} ${sample_output} h3 sections)
+  file(WRITE ${output} "<div class=\"diepath-statement\" lang=\"en\">\n"
+                       "${sections}</div>\n")
 endfunction()
 
 # PDF: A4 in points, fonts of the standard fourteen, so nothing is embedded.
