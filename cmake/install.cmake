@@ -83,9 +83,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "diepath-check judges a contestant's path of a die rolled over a board
 against the test and the jury's answer, in its native protocol (exit
 0/1/2/5, texts in code page 866, an optional result file).
-diepath-check-kattis, diepath-check-cms, diepath-check-ejudge and
-diepath-check-testlib report the same verdict in the protocols of Kattis and
-DOMjudge, CMS, ejudge and testlib (Polygon, Codeforces, PCMS2). The
+diepath-check-kattis, diepath-check-cms (and diepath-check-cms-en, in
+English), diepath-check-ejudge and diepath-check-testlib report the same
+verdict in the protocols of Kattis and DOMjudge, CMS, ejudge and testlib
+(Polygon, Codeforces, PCMS2). The
 jury's tools diepath-gen, diepath-validate, diepath-solve and
 diepath-explain generate, validate and solve tests and explain a verdict;
 diepath-judge runs a solution on a test set or on random tests.")

@@ -11,15 +11,16 @@
 namespace {
 
 // CMS passes the checker nothing but the three files, so the language is
-// the build's (CHECK_CMS_LANGUAGE).
+// the program's: diepath-check-cms speaks the build's CHECK_CMS_LANGUAGE,
+// diepath-check-cms-en English.
 constexpr Language language =
     CHECK_CMS_ENGLISH ? LanguageEnglish : LanguageRussian;
 
 constexpr Message kUsage = {
     "Тестирующая программа должна вызываться со следующими параметрами: "
-    "diepath-check-cms <входной файл> <файл ответа> <выходной файл>"_cp866,
+    CHECK_CMS_PROGRAM " <входной файл> <файл ответа> <выходной файл>"_cp866,
     "The checker must be called with the following arguments: "
-    "diepath-check-cms <input file> <answer file> <output file>"};
+    CHECK_CMS_PROGRAM " <input file> <answer file> <output file>"};
 
 int Report(const Verdict& verdict) {
   const ProtocolStatuses& statuses = StatusesOf(ClassOf(verdict.code));
@@ -46,7 +47,7 @@ int Report(const Verdict& verdict) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  StartFrontEnd(argc, argv, "diepath-check-cms");
+  StartFrontEnd(argc, argv, CHECK_CMS_PROGRAM);
   if (ArgumentCount() != 3) {
     EndWithUsage(kUsage, Report);
   }

@@ -647,7 +647,7 @@ TEST(UsageTest, AWrongCommandLineIsAFailureNamingTheRightOneInItsLanguage) {
       {CMS_PROGRAM, {"input", "answer", "output", "extra"}, {}, 1, true,
        russian + "diepath-check-cms <входной файл> <файл ответа> <выходной файл>"},
       {CMS_ENGLISH_PROGRAM, {"input"}, {}, 1, true,
-       english + "diepath-check-cms <input file> <answer file> <output file>"},
+       english + "diepath-check-cms-en <input file> <answer file> <output file>"},
       {EJUDGE_PROGRAM, {"input", "output"}, {}, 6, false,
        russian +
            "diepath-check-ejudge <входной файл> <выходной файл> <файл ответа> "
@@ -679,7 +679,8 @@ TEST(UsageTest, AWrongCommandLineIsAFailureNamingTheRightOneInItsLanguage) {
 }
 
 TEST(VersionTest, VersionAloneNamesTheProgramAndTheRelease) {
-  for (const char* program : {KATTIS_PROGRAM, CMS_PROGRAM, EJUDGE_PROGRAM}) {
+  for (const char* program :
+       {KATTIS_PROGRAM, CMS_PROGRAM, CMS_ENGLISH_PROGRAM, EJUDGE_PROGRAM}) {
     SCOPED_TRACE(program);
     CaseFolder folder(AcceptedCase());
     ChildOutcome run = folder.Run({program, "--version"}, AcceptedCase());

@@ -18,12 +18,14 @@ if(count LESS 2)
   message(FATAL_ERROR "the task has ${count} inputs")
 endif()
 # Every setting the loader reads, exactly: the limits in seconds and MiB,
-# the score over every test, and test 0, the sample, the one made public.
+# the score over every test, and what contestants see: every test public,
+# so that each submission's score shows at once, with restricted feedback.
 package_setting(TIME_LIMIT seconds)
 package_setting(MEMORY_LIMIT mebibytes)
 require_lines(${task}/task.yaml "name: diepath" "title: Die Path" "primary_language: en"
               "time_limit: ${seconds}" "memory_limit: ${mebibytes}" "infile: \"\""
-              "outfile: \"\"" "n_input: ${count}" "public_testcases: \"0\""
+              "outfile: \"\"" "n_input: ${count}" "public_testcases: all"
+              "feedback_level: restricted"
               "score_type: GroupMin" "score_type_parameters: [[100, ${count}]]"
               "score_mode: max" "token_mode: disabled")
 require_sample_once(${task}/input/input0.txt ${task}/output/output0.txt ${inputs})

@@ -33,8 +33,12 @@ copy_as(${CHECKER} ${TASK}/check/checker)
 
 # One group of every test worth 100 points: as the problem is pass-fail,
 # a submission scores only when all its outputs are accepted, and its best
-# submission counts. Test 0, the sample, is shown to the contestants; no
-# tokens are needed to see the others' results.
+# submission counts. Every test is public, so that a contestant sees each
+# submission's score, 0 or 100, as soon as it is judged, with no token to
+# play (with the sample alone public, CMS shows its outcome and no score
+# until the contest ends); the restricted feedback level shows the tests'
+# outcomes and the checker's messages up to the first failed test, and no
+# times or memory.
 file(STRINGS ${here}/problem.yaml title REGEX "^name: ")
 string(REGEX REPLACE "^name: *" "" title "${title}")
 get_filename_component(name ${TASK} NAME)
@@ -47,7 +51,8 @@ memory_limit: ${MEMORY_LIMIT}
 infile: \"\"
 outfile: \"\"
 n_input: ${index}
-public_testcases: \"0\"
+public_testcases: all
+feedback_level: restricted
 score_type: GroupMin
 score_type_parameters: [[100, ${index}]]
 score_mode: max
