@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "problem_limits.h"
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
 #include "util/whole_file.h"
@@ -43,14 +45,6 @@ std::map<std::string, std::string> Verdicts(const std::string& table) {
   return verdicts;
 }
 
-// In the Russian locale, whatever the caller's, as these tests read it.
-ChildOutcome InRussian(std::vector<std::string> arguments) {
-  ChildRequest request;
-  request.arguments = std::move(arguments);
-  request.environment = std::vector<std::string>{"LC_ALL=ru_RU.UTF-8", "PATH=/usr/bin:/bin"};
-  return RunChild(request);
-}
-
 std::string Contents(const std::string& path) {
   std::string contents;
   EXPECT_TRUE(ReadWholeFile(path.c_str(), &contents)) << path;
@@ -59,7 +53,31 @@ std::string Contents(const std::string& path) {
 
 class JudgeCommandsTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_FALSE(scratch_.path().empty()); }
+  void SetUp() override {
+    ASSERT_FALSE(scratch_.path().empty());
+    ASSERT_TRUE(std::filesystem::create_directory(judgeTemporary_));
+  }
+
+  // The judge's TMPDIR: whatever it made there must be gone when it ends.
+  void ExpectNothingLeft() {
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(judgeTemporary_))
+      left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << "left in TMPDIR: " << left[0];
+    for (const auto& entry : std::filesystem::directory_iterator(judgeTemporary_))
+      std::filesystem::remove_all(entry.path());
+  }
+
+  // In the Russian locale, whatever the caller's, as these tests read it.
+  ChildOutcome InRussian(std::vector<std::string> arguments) {
+    ChildRequest request;
+    request.arguments = std::move(arguments);
+    request.environment = std::vector<std::string>{"LC_ALL=ru_RU.UTF-8", "PATH=/usr/bin:/bin",
+                                                   "TMPDIR=" + judgeTemporary_};
+    const ChildOutcome outcome = RunChild(request);
+    ExpectNothingLeft();
+    return outcome;
+  }
 
   // The package's secret data: gen's set of 30 for seed 1.
   std::string PackageTests() {
@@ -97,6 +115,7 @@ class JudgeCommandsTest : public testing::Test {
   }
 
   ScratchDirectory scratch_;
+  const std::string judgeTemporary_ = scratch_.File("tmp");
 };
 
 TEST_F(JudgeCommandsTest, SubmissionsFailWhereTheKattisValidatorRejectsThem) {
@@ -384,44 +403,96 @@ bool Gone(int pid) {
   return false;
 }
 
+// The CPU milliseconds the table gives the test.
+int64_t CpuOf(const std::string& table, const std::string& test) {
+  std::istringstream lines(table);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string name, verdict;
+    int64_t cpu = -1;
+    words >> name >> verdict >> cpu;
+    if (name == test) return cpu;
+  }
+  return -1;
+}
+
 TEST_F(JudgeCommandsTest, HostileSolutionsGetTheirVerdictAndLeaveNothingRunning) {
   const std::string tests = OneTest();
   const std::string pidFile = scratch_.File("pid");
+  const std::string told = scratch_.File("environment");
+  const std::vector<std::string> small = {"--time-limit", "300",  "--wall-limit",   "1000",
+                                          "--memory-limit", "64", "--output-limit", "1"};
+  const std::string problemLimit = std::to_string(PROBLEM_TIME_LIMIT_MS);
   struct Case {
     std::vector<std::string> behaviour;
+    std::vector<std::string> limits;
     const char* verdict;
-    const char* reason;
+    std::string reason;
+    int64_t mostCpu = -1;  // the CPU ms the table may show at most
   };
   const Case cases[] = {
-      {{"forks", pidFile}, "WA", "после длины нет ни одной клетки"},
-      {{"ignores-term"}, "TLE", "шло дольше 1000 мс по часам"},
-      {{"closes-streams"}, "PE", "файл кончился, числа нет"},
-      {{"writes-gigabytes"}, "OLE", "вывод больше предела 1 МиБ"},
-      {{"sleeps"}, "TLE", "шло дольше 1000 мс по часам"},
-      {{"reads-forever"}, "TLE", ""},
-      {{"eats-memory"}, "MLE", "память больше предела 64 МиБ"},
-      {{"crashes"}, "RE", "убито: сигнал 11"},
-      {{"fails"}, "RE", "код выхода 3"},
+      {{"forks", pidFile}, small, "WA", "после длины нет ни одной клетки"},
+      {{"escapes", pidFile}, small, "WA", "после длины нет ни одной клетки"},
+      {{"ignores-term"}, small, "TLE", "время по часам "},
+      {{"ignores-term"}, small, "TLE", " мс, предел 1000 мс, убито"},
+      {{"closes-streams"}, small, "PE", "файл кончился, числа нет"},
+      {{"writes-gigabytes"}, small, "OLE", "вывод больше предела 1 МиБ"},
+      // The wall limit by default: twice the CPU time and a second.
+      {{"sleeps"}, {"--time-limit", "300"}, "TLE", " мс, предел 1600 мс, убито"},
+      {{"reads-forever"}, small, "TLE", ""},
+      // Stopped at the CPU limit, long before the wall limit or a whole
+      // second.
+      {{"spins"}, small, "TLE", "время процессора ", 900},
+      {{"spins"}, small, "TLE", " мс, предел 300 мс"},
+      // The problem's own limit by default.
+      {{"spins"}, {}, "TLE", " мс, предел " + problemLimit + " мс"},
+      {{"eats-memory"}, small, "MLE", " МиБ, предел 64 МиБ, убито"},
+      // The stack may grow as far as the memory limit.
+      {{"recurses-deep"}, {"--memory-limit", "512"}, "WA", "после длины нет ни одной клетки"},
+      {{"crashes"}, small, "RE", "убито: сигнал 11"},
+      {{"fails"}, small, "RE", "код выхода 3"},
+      // Standard error is thrown away, never judged as output.
+      {{"answers-with-noise"}, small, "ok", ""},
+      {{"tells-environment", told}, small, "WA", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.behaviour[0]);
-    std::vector<std::string> command = {JUDGE_PROGRAM, "run", "--tests", tests,
-                                        "--time-limit", "300", "--wall-limit", "1000",
-                                        "--memory-limit", "64", "--output-limit", "1",
-                                        "--", kJudged + "/hostile_solution"};
+    SCOPED_TRACE(c.behaviour[0] + " " + c.reason);
+    std::filesystem::remove(pidFile);
+    std::vector<std::string> command = {JUDGE_PROGRAM, "run", "--tests", tests};
+    command.insert(command.end(), c.limits.begin(), c.limits.end());
+    command.insert(command.end(), {"--", kJudged + "/hostile_solution"});
     command.insert(command.end(), c.behaviour.begin(), c.behaviour.end());
     const ChildOutcome run = InRussian(command);
     EXPECT_EQ(run.end, ChildExited);
-    EXPECT_EQ(run.exitStatus, 1) << run.standardError;
+    EXPECT_EQ(run.exitStatus, std::string(c.verdict) == "ok" ? 0 : 1) << run.standardError;
     EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(Verdicts(run.standardOutput)["01"], c.verdict) << run.standardOutput;
     EXPECT_TRUE(Contains(run.standardOutput, c.reason)) << run.standardOutput;
     EXPECT_TRUE(Contains(run.standardOutput, "итого 1 тестов: " + std::string(c.verdict) + " 1"))
         << run.standardOutput;
+    if (c.mostCpu >= 0) {
+      EXPECT_LE(CpuOf(run.standardOutput, "01"), c.mostCpu) << run.standardOutput;
+    }
+    if (c.behaviour.size() > 1 && c.behaviour[1] == pidFile) {
+      const std::string pid = Contents(pidFile);
+      ASSERT_FALSE(pid.empty());
+      EXPECT_TRUE(Gone(std::stoi(pid))) << "a process it started still runs: " << pid;
+    }
   }
-  const std::string pid = Contents(pidFile);
-  ASSERT_FALSE(pid.empty());
-  EXPECT_TRUE(Gone(std::stoi(pid))) << "the forked child still runs: " << pid;
+  // The whole environment is the judge's fixed one, its folders the run's
+  // own folder inside the judge's TMPDIR.
+  std::istringstream lines(Contents(told));
+  std::string cwd;
+  std::getline(lines, cwd);
+  ASSERT_EQ(cwd.rfind("cwd=" + judgeTemporary_ + "/", 0), 0u) << cwd;
+  const std::string folder = cwd.substr(4);
+  std::vector<std::string> environment;
+  for (std::string line; std::getline(lines, line);) environment.push_back(line);
+  std::sort(environment.begin(), environment.end());
+  EXPECT_EQ(environment, (std::vector<std::string>{"HOME=" + folder, "LANG=C",
+                                                   "PATH=/usr/local/bin:/usr/bin:/bin",
+                                                   "TMPDIR=" + folder}));
 
   const ChildOutcome missing = InRussian(
       {JUDGE_PROGRAM, "run", "--tests", tests, "--", scratch_.File("no-such-solution")});
@@ -467,6 +538,83 @@ TEST_F(JudgeCommandsTest, AnInterruptedJudgeLeavesNoSolutionRunning) {
     const std::string pid = Contents(pidFile);
     ASSERT_FALSE(pid.empty());
     EXPECT_TRUE(Gone(std::stoi(pid))) << "the solution still runs: " << pid;
+  }
+}
+
+// Under nohup the judge ignores a hangup, and so does all it runs for the
+// solution: the one the terminal sends its whole group changes no verdict.
+TEST_F(JudgeCommandsTest, UnderNohupAHangupOfTheJudgesGroupChangesNothing) {
+  const std::string tests = OneTest();
+  const std::string pidFile = scratch_.File("pid");
+  const ChildOutcome run = InRussian(
+      {"/bin/sh", "-c",
+       "set -m; nohup \"$0\" run --tests \"$1\" -- \"$2\" naps \"$3\" & judge=$!; "
+       "while [ ! -s \"$3\" ]; do sleep 0.01; done; kill -HUP -- -$judge; wait $judge; "
+       "echo \"status $?\"",
+       JUDGE_PROGRAM, tests, kJudged + "/hostile_solution", pidFile});
+  EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_TRUE(Contains(run.standardOutput, "\n01    WA ")) << run.standardOutput;
+  EXPECT_TRUE(Contains(run.standardOutput, "\nstatus 1\n")) << run.standardOutput;
+}
+
+// With standard input closed, the test the judge opens must still reach
+// the solution as its standard input.
+TEST_F(JudgeCommandsTest, AClosedStandardInputOfTheJudgeIsNoFaultOfTheSolution) {
+  const std::string tests = OneTest();
+  const std::string folder = scratch_.File("failing");
+  const std::vector<std::vector<std::string>> commands = {
+      {JUDGE_PROGRAM, "run", "--tests", tests, "--", kJudged + "/diepath"},
+      {JUDGE_PROGRAM, "stress", "--count", "20", "--into", folder, "--", kJudged + "/diepath"},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command[1]);
+    ChildRequest request;
+    request.arguments = command;
+    request.environment = std::vector<std::string>{"LC_ALL=ru_RU.UTF-8", "TMPDIR=" + judgeTemporary_};
+    request.closedDescriptor = 0;
+    const ChildOutcome run = RunChild(request);
+    ExpectNothingLeft();
+    EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+    EXPECT_TRUE(Contains(run.standardOutput, "все приняты")) << run.standardOutput;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// Whichever test fails first (here the second and the third), the command
+// printed writes that very test, and running several at once changes
+// nothing of what is found.
+TEST_F(JudgeCommandsTest, StressNamesTheGenCommandOfEveryTestItReports) {
+  const std::pair<const char*, const char*> runs[] = {{"no_negative_loops", "2"},
+                                                      {"orientation_ignored", "1"}};
+  for (const auto& [name, seed] : runs) {
+    SCOPED_TRACE(std::string(name) + " " + seed);
+    const std::string folder = scratch_.File("failing");
+    std::string reports[2];
+    for (int k = 0; k < 2; ++k) {
+      std::filesystem::remove_all(folder);
+      const ChildOutcome run =
+          InRussian({JUDGE_PROGRAM, "stress", "--seed", seed, "--jobs", k == 0 ? "1" : "4",
+                     "--into", folder, "--", kJudged + "/" + name});
+      EXPECT_EQ(run.exitStatus, 1) << run.standardOutput << run.standardError;
+      reports[k] = run.standardOutput;
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    // "тест 2 из 200 (diepath-gen … ВХОД ОТВЕТ): c8 c8 73 2 1 80 85 34"
+    const std::string first = reports[0].substr(0, reports[0].find('\n'));
+    const size_t open = first.find(" (diepath-gen ");
+    const size_t close = first.find("): ", open);
+    ASSERT_NE(close, std::string::npos) << first;
+    std::istringstream words(first.substr(open + 14, close - open - 14));
+    std::vector<std::string> remake = {GEN_PROGRAM};
+    const std::string input = scratch_.File("remade.in");
+    for (std::string word; words >> word;)
+      remake.push_back(word == "ВХОД" ? input : word == "ОТВЕТ" ? scratch_.File("remade.ans") : word);
+    const ChildOutcome made = RunCommand(remake);
+    ASSERT_EQ(made.exitStatus, 0) << made.standardError;
+    std::string drawn = Contents(input);
+    std::replace(drawn.begin(), drawn.end(), '\n', ' ');
+    drawn.pop_back();
+    EXPECT_EQ(first.substr(close + 3), drawn);
   }
 }
 

@@ -10,26 +10,31 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "framework/reading_rules.h"
+#include "problem_limits.h"
 #include "tools/case_files.h"
 #include "tools/case_generator.h"
 #include "tools/case_kind_names.h"
 #include "tools/command_line.h"
 #include "tools/die_solver.h"
 #include "tools/failing_test_shrinker.h"
+#include "tools/jobs_in_order.h"
 #include "tools/jury_message.h"
 #include "tools/jury_test_check.h"
 #include "tools/path_picture.h"
 #include "tools/progress.h"
+#include "tools/scratch_folder.h"
 #include "tools/solution_judgement.h"
 #include "tools/solution_process.h"
 #include "tools/stress_source.h"
 #include "tools/test_file.h"
 #include "tools/tool_file.h"
 #include "tools/user_language.h"
+#include "util/standard_descriptors.h"
 
 namespace {
 
@@ -37,6 +42,7 @@ constexpr int kStatusNotAccepted = 1;
 // A test of the set, not the solution, is at fault: no verdict on it holds.
 constexpr int kStatusJuryFault = 3;
 constexpr int64_t kMostStressTests = 1000000;
+constexpr int64_t kMostJobs = 256;
 // Enough for every wrong solution of the package, and a bound on the time a
 // slow one takes.
 constexpr int64_t kShrinkAttempts = 300;
@@ -58,11 +64,13 @@ const char kPurpose[] =
     "            первого непринятого: он уменьшается и записывается в каталог; код\n"
     "            выхода 1, если найден, 3, если неверен тест жюри";
 
+// The problem's own limits by default, as the packages give them.
 struct Limits {
-  int64_t cpu = 2000;
+  int64_t cpu = PROBLEM_TIME_LIMIT_MS;
   int64_t wall = 0;  // 0: from the CPU limit
-  int64_t memory = 256;
+  int64_t memory = PROBLEM_MEMORY_LIMIT_MIB;
   int64_t output = 64;
+  int64_t jobs = 1;
 
   SolutionLimits InBytes() const {
     SolutionLimits limits;
@@ -76,50 +84,20 @@ struct Limits {
 
 std::vector<ToolOption> LimitOptions(Limits* limits) {
   return {
-      {"--time-limit", "MS", "время процессора на тест, мс (по умолчанию 2000)", 1, 600000,
+      {"--time-limit", "MS",
+       "время процессора на тест, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")", 1, 600000,
        &limits->cpu},
       {"--wall-limit", "MS", "время по часам на тест, мс (по умолчанию 2×ЦП + 1000)", 1,
        1200000, &limits->wall},
-      {"--memory-limit", "MIB", "резидентная память, МиБ (по умолчанию 256)", 1, 65536,
+      {"--memory-limit", "MIB",
+       "резидентная память, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")", 1, 65536,
        &limits->memory},
       {"--output-limit", "MIB", "стандартный вывод, МиБ (по умолчанию 64)", 1, 4096,
        &limits->output},
+      {"--jobs", "N", "сколько решений запускать сразу (по умолчанию 1)", 1, kMostJobs,
+       &limits->jobs},
   };
 }
-
-// A folder of the tool's own, for the solution's working directory and the
-// tests it reads; removed with all in it at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                          "/diepath-judge-XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
-  // A new, empty working folder for one run; what the last run left in its
-  // own is removed first.
-  std::string FreshWorkingFolder() {
-    std::error_code ignored;
-    if (!working_.empty()) std::filesystem::remove_all(working_, ignored);
-    working_ = path_ + "/run-" + std::to_string(++runs_);
-    std::filesystem::create_directory(working_, ignored);
-    return working_;
-  }
-
- private:
-  std::string path_;
-  std::string working_;
-  int64_t runs_ = 0;
-};
 
 // False after saying so when the scratch folder could not be made.
 bool Made(const ScratchFolder& scratch, const std::string& tool) {
@@ -135,19 +113,38 @@ struct TestRun {
   Judgement judgement;
 };
 
+// A program of the solution's or the jury's, run in a working folder of its
+// own that goes with the run. Any thread may call it.
+SolutionRun RunInFolder(const std::vector<std::string>& command, const std::string& inputFile,
+                        const SolutionLimits& limits, ScratchFolder& scratch) {
+  const WorkingFolder working(scratch);
+  if (working.path().empty()) {
+    SolutionRun run;
+    run.startFailure =
+        Say(language, "не удалось создать рабочий каталог", "no working folder can be made") +
+        SystemReason();
+    return run;
+  }
+  SolutionRequest request;
+  request.command = command;
+  request.inputFile = inputFile;
+  request.workingDirectory = working.path();
+  request.limits = limits;
+  return RunSolution(request);
+}
+
+// The checker in process is one machine at a time; solutions run at once
+// are judged in turn.
+std::mutex checkerInUse;
+
 // The solution on one test; inputName and answerName are what the checker
-// is told, the input is read from inputFile.
+// is told, the input is read from inputFile. Any thread may call it.
 TestRun RunOnTest(const std::vector<std::string>& command, const SolutionLimits& limits,
                   ScratchFolder& scratch, const std::string& inputFile,
                   const std::string& inputName, const std::string& outputName,
                   const std::string& answerName, std::optional<std::string> answer) {
-  SolutionRequest request;
-  request.command = command;
-  request.inputFile = inputFile;
-  request.workingDirectory = scratch.FreshWorkingFolder();
-  request.limits = limits;
   TestRun result;
-  result.run = RunSolution(request);
+  result.run = RunInFolder(command, inputFile, limits, scratch);
   CheckFiles files;
   files.names[0] = inputName;
   files.names[1] = outputName;
@@ -158,6 +155,7 @@ TestRun RunOnTest(const std::vector<std::string>& command, const SolutionLimits&
   if (ReadTestFile(inputFile.c_str(), &input) == BoundedReadWhole)
     files.contents[0] = std::move(input);
   files.contents[2] = std::move(answer);
+  const std::lock_guard<std::mutex> checking(checkerInUse);
   result.judgement = JudgeSolutionRun(result.run, limits, std::move(files), language);
   return result;
 }
@@ -195,7 +193,8 @@ bool NotStarted(const TestRun& test, const std::string& tool) {
 }
 
 int RunOnTests(const std::string& tool, const char* directory,
-               const std::vector<std::string>& command, const SolutionLimits& limits) {
+               const std::vector<std::string>& command, const SolutionLimits& limits,
+               int jobs) {
   std::vector<std::string> stems;
   std::error_code error;
   // Stepped with the error kept, so that a folder failing midway is said,
@@ -241,8 +240,15 @@ int RunOnTests(const std::string& tool, const char* directory,
             "  verdict  CPU ms   wall ms   memory KiB  why\n"));
   int64_t counts[kSolutionVerdictCount] = {};
   Progress progress(tool.c_str(), static_cast<int64_t>(stems.size()));
-  for (size_t k = 0; k < stems.size(); ++k) {
-    const std::string stem = (std::filesystem::path(directory) / stems[k]).string();
+  bool started = true;
+  // A test that is the jury's fault is not run, and is no failure to start.
+  struct Row {
+    TestRun test;
+    bool ran = false;
+  };
+  const std::function<Row(int64_t)> runTest = [&](int64_t item) {
+    const std::string& name = stems[static_cast<size_t>(item)];
+    const std::string stem = (std::filesystem::path(directory) / name).string();
     std::optional<std::string> answer;
     std::string bytes;
     const BoundedRead answerReading = ReadTestFile((stem + ".ans").c_str(), &bytes);
@@ -250,10 +256,11 @@ int RunOnTests(const std::string& tool, const char* directory,
     std::string input;
     const BoundedRead inputReading = ReadTestFile((stem + ".in").c_str(), &input);
     const std::string fault =
-        inputReading != BoundedReadWhole    ? stems[k] + ".in" + TestFileFault(inputReading)
-        : answerReading != BoundedReadWhole ? stems[k] + ".ans" + TestFileFault(answerReading)
+        inputReading != BoundedReadWhole    ? name + ".in" + TestFileFault(inputReading)
+        : answerReading != BoundedReadWhole ? name + ".ans" + TestFileFault(answerReading)
                                             : JuryTestFault(TextView(input.data(), input.size()), answer);
-    TestRun test;
+    Row row;
+    TestRun& test = row.test;
     if (!fault.empty()) {
       test.judgement.verdict = VerdictCheckerFailure;
       test.judgement.reason = Say(language, "тест жюри неверен, решение не запущено: ",
@@ -262,17 +269,25 @@ int RunOnTests(const std::string& tool, const char* directory,
     } else {
       test = RunOnTest(command, limits, scratch, stem + ".in", stem + ".in", stem + ".out",
                        stem + ".ans", std::move(answer));
-      if (NotStarted(test, tool)) return kStatusUsage;
+      row.ran = true;
     }
+    return row;
+  };
+  const std::function<bool(int64_t, Row&)> show = [&](int64_t item, Row& row) {
+    const TestRun& test = row.test;
+    if (row.ran && NotStarted(test, tool)) return started = false;
     ++counts[test.judgement.verdict];
     progress.Finish();
-    Print(Padded(Shown(stems[k]), width) + "  " + Padded(VerdictName(test.judgement.verdict), 7) +
+    Print(Padded(Shown(stems[static_cast<size_t>(item)]), width) + "  " + Padded(VerdictName(test.judgement.verdict), 7) +
           "  " + RightAligned(std::to_string(test.run.cpuMilliseconds), 6) + "  " +
           RightAligned(std::to_string(test.run.wallMilliseconds), 8) + "  " +
           RightAligned(std::to_string(test.run.peakMemoryBytes >> 10), 11) + "  " +
           test.judgement.reason + "\n");
-    progress.Show(static_cast<int64_t>(k + 1), VerdictCounts(counts));
-  }
+    progress.Show(item + 1, VerdictCounts(counts));
+    return true;
+  };
+  RunJobsInOrder(static_cast<int64_t>(stems.size()), jobs, runTest, show);
+  if (!started) return kStatusUsage;
   progress.Finish();
   const bool allAccepted = counts[VerdictOk] == static_cast<int64_t>(stems.size());
   const bool juryAtFault = counts[VerdictCheckerFailure] != 0;
@@ -306,19 +321,17 @@ int32_t ReasonOf(const Judgement& judgement, const SolutionRun& run) {
 // A jury's generator or model, run as a solution is, on input's bytes.
 SolutionRun RunJuryProgram(const std::vector<std::string>& command, const std::string& input,
                            const SolutionLimits& limits, ScratchFolder& scratch) {
-  const std::string inputFile = scratch.path() + "/jury.in";
+  const std::string inputFile = scratch.FreshName("jury") + ".in";
   const ToolFiles none;
   SolutionRun run;
   if (!WriteToolFile(kTool, inputFile, input, none)) {
     run.startFailure = inputFile + Say(language, ": не удалось записать", ": cannot be written");
     return run;
   }
-  SolutionRequest request;
-  request.command = command;
-  request.inputFile = inputFile;
-  request.workingDirectory = scratch.FreshWorkingFolder();
-  request.limits = limits;
-  return RunSolution(request);
+  run = RunInFolder(command, inputFile, limits, scratch);
+  std::error_code ignored;
+  std::filesystem::remove(inputFile, ignored);
+  return run;
 }
 
 // A folder name of its own in the current one: stress-SEED-INDEX, or with a
@@ -341,7 +354,7 @@ struct FailingTest {
 // The solution on a drawn test, judged against the solver's length.
 TestRun RunOnDrawnTest(const std::vector<std::string>& command, const SolutionLimits& limits,
                        ScratchFolder& scratch, const DieCase& test, const DiePath& solution) {
-  const std::string inputFile = scratch.path() + "/test.in";
+  const std::string inputFile = scratch.FreshName("test") + ".in";
   // The scratch folder is the judge's own; nothing in it is to be kept.
   const ToolFiles none;
   if (!WriteToolFile(kTool, inputFile, FormatCaseInput(test), none)) {
@@ -349,8 +362,11 @@ TestRun RunOnDrawnTest(const std::vector<std::string>& command, const SolutionLi
     failed.run.startFailure = inputFile + Say(language, ": не удалось записать тест", ": the test cannot be written");
     return failed;
   }
-  return RunOnTest(command, limits, scratch, inputFile, "input.txt", "output.txt",
-                   "answer.txt", FormatAnswer(solution.length));
+  TestRun result = RunOnTest(command, limits, scratch, inputFile, "input.txt", "output.txt",
+                             "answer.txt", FormatAnswer(solution.length));
+  std::error_code ignored;
+  std::filesystem::remove(inputFile, ignored);
+  return result;
 }
 
 int WriteFailingTest(const std::string& tool, const std::string& folder,
@@ -399,101 +415,124 @@ std::string Described(const DieCase& test) {
   return input;
 }
 
+struct DrawnRun {
+  StressDraw draw = StressNoReadableLength;
+  StressTest drawn;
+  FailingTest failing;
+};
+
 int Stress(const std::string& tool, const StressSettings& settings,
-           const std::vector<std::string>& command, const SolutionLimits& limits) {
+           const std::vector<std::string>& command, const SolutionLimits& limits, int jobs) {
   ScratchFolder scratch;
   if (!Made(scratch, tool)) return kStatusUsage;
   int64_t counts[kSolutionVerdictCount] = {};
   Progress progress(tool.c_str(), settings.count);
-  for (int64_t index = 1; index <= settings.count; ++index) {
-    FailingTest failing;
-    StressTest drawnTest;
-    const StressDraw draw = DrawStressTest(
-        settings.source, index,
+  // Up to `jobs` candidates at once; the first not accepted in the seeds'
+  // order is the one kept, whichever ended first.
+  const std::function<DrawnRun(int64_t)> drawAndRun = [&](int64_t item) {
+    DrawnRun candidate;
+    candidate.draw = DrawStressTest(
+        settings.source, item + 1,
         [&](const std::vector<std::string>& program, const std::string& input) {
           return RunJuryProgram(program, input, limits, scratch);
         },
-        &drawnTest);
-    if (draw == StressJuryFault) {
-      progress.Finish();
-      Complain(tool.c_str(), Say(language, "тест ", "test ") + std::to_string(index) + " (" +
-                                 drawnTest.remake + "): " + drawnTest.fault +
-                                 Say(language, " — вина жюри, не решения",
-                                     " — the jury's fault, not the solution's"));
-      return kStatusJuryFault;
+        &candidate.drawn);
+    FailingTest& failing = candidate.failing;
+    failing.test = candidate.drawn.test;
+    failing.solution = candidate.drawn.solution;
+    if (candidate.draw == StressDrawn)
+      failing.result = RunOnDrawnTest(command, limits, scratch, failing.test, failing.solution);
+    return candidate;
+  };
+  int64_t index = 0;
+  bool stopped = false;
+  DrawnRun stopper;
+  const std::function<bool(int64_t, DrawnRun&)> take = [&](int64_t item, DrawnRun& candidate) {
+    index = item + 1;
+    const TestRun& result = candidate.failing.result;
+    if (candidate.draw == StressDrawn && result.run.end != SolutionNotStarted) {
+      ++counts[result.judgement.verdict];
+      progress.Show(index, VerdictCounts(counts));
+      if (result.judgement.verdict == VerdictOk) return true;
     }
-    failing.test = drawnTest.test;
-    failing.solution = drawnTest.solution;
-    if (draw != StressDrawn) {
-      progress.Finish();
-      Complain(tool.c_str(),
-               Say(language, "тест ", "test ") + std::to_string(index) +
-                   Say(language,
-                       ": ни одна попытка не дала читаемой длины; сузьте пределы граней "
-                       "--min-face и --max-face",
-                       ": no draw gave a readable length; narrow the faces' --min-face and "
-                       "--max-face"));
-      return kStatusUsage;
-    }
-    failing.result = RunOnDrawnTest(command, limits, scratch, failing.test, failing.solution);
-    if (NotStarted(failing.result, tool)) return kStatusUsage;
-    const SolutionVerdict verdict = failing.result.judgement.verdict;
-    ++counts[verdict];
-    progress.Show(index, VerdictCounts(counts));
-    if (verdict == VerdictOk) continue;
-
-    progress.Finish();
-    const DieCase drawn = failing.test;
-    const std::string drawnVerdict = std::string(VerdictName(verdict)) + " — " +
-                                     failing.result.judgement.reason;
-    const int32_t reason = ReasonOf(failing.result.judgement, failing.result.run);
-    // Kept only while the verdict stays the same, so the small test shows
-    // the same fault; with --keep-reason, the same reason too.
-    Progress shrinking(tool.c_str(), settings.shrinkTries);
-    int64_t tried = 0, kept = 0;
-    auto stillFails = [&](const DieCase& candidate) {
-      ++tried;
-      shrinking.Show(tried, Say(language, "уменьшение, шагов ", "shrinking, steps ") +
-                                std::to_string(kept) + ": " + Described(failing.test));
-      FailingTest attempt;
-      attempt.test = candidate;
-      if (SolveDiePath(candidate, &attempt.solution) != SolveFound ||
-          !FitsInteger(attempt.solution.length))
-        return false;
-      attempt.result = RunOnDrawnTest(command, limits, scratch, candidate, attempt.solution);
-      if (attempt.result.judgement.verdict != verdict) return false;
-      if (settings.keepReason &&
-          ReasonOf(attempt.result.judgement, attempt.result.run) != reason)
-        return false;
-      failing = std::move(attempt);
-      ++kept;
-      return true;
-    };
-    const ShrunkTest shrunk = ShrinkFailingTest(
-        drawn, stillFails, static_cast<int32_t>(settings.shrinkTries));
-    shrinking.Finish();
-    const std::string folder =
-        settings.into != nullptr ? settings.into : FreshFolderName(settings.source.seed, index);
-    const int written = WriteFailingTest(tool, folder, failing);
-    if (written != 0) return written;
-    Print(Say(language, "тест ", "test ") + std::to_string(index) + Say(language, " из ", " of ") +
-          std::to_string(settings.count) + " (" + drawnTest.remake +
-          "): " + Described(drawn) + "\n" + "  " + drawnVerdict + "\n" +
-          (settings.shrinkTries == 0
-               ? Say(language, "не уменьшен (--no-shrink): ", "not shrunk (--no-shrink): ")
-               : Say(language, "уменьшен за ", "shrunk in ") + std::to_string(shrunk.steps) +
-                     Say(language, " шагов (", " steps (") + std::to_string(shrunk.attempts) +
-                     Say(language, " попыток): ", " tries): ")) +
-          Described(failing.test) + "\n" + "  " +
-          VerdictName(failing.result.judgement.verdict) + " — " +
-          failing.result.judgement.reason + "\n" + Say(language, "записан в ", "written to ") +
-          folder + ": input.txt output.txt answer.txt explain.txt path.svg\n");
-    return kStatusNotAccepted;
-  }
+    stopper = std::move(candidate);
+    stopped = true;
+    return false;
+  };
+  RunJobsInOrder(settings.count, jobs, drawAndRun, take);
   progress.Finish();
-  Print(std::to_string(settings.count) + Say(language, " случайных тестов: ", " random tests: ") +
-        VerdictCounts(counts) + Say(language, "; все приняты\n", "; all accepted\n"));
-  return 0;
+  if (!stopped) {
+    Print(std::to_string(settings.count) + Say(language, " случайных тестов: ", " random tests: ") +
+          VerdictCounts(counts) + Say(language, "; все приняты\n", "; all accepted\n"));
+    return 0;
+  }
+  const StressTest& drawnTest = stopper.drawn;
+  FailingTest failing = std::move(stopper.failing);
+  if (stopper.draw == StressJuryFault) {
+    Complain(tool.c_str(), Say(language, "тест ", "test ") + std::to_string(index) + " (" +
+                               drawnTest.remake + "): " + drawnTest.fault +
+                               Say(language, " — вина жюри, не решения",
+                                   " — the jury's fault, not the solution's"));
+    return kStatusJuryFault;
+  }
+  if (stopper.draw != StressDrawn) {
+    Complain(tool.c_str(),
+             Say(language, "тест ", "test ") + std::to_string(index) +
+                 Say(language,
+                     ": ни одна попытка не дала читаемой длины; сузьте пределы граней "
+                     "--min-face и --max-face",
+                     ": no draw gave a readable length; narrow the faces' --min-face and "
+                     "--max-face"));
+    return kStatusUsage;
+  }
+  if (NotStarted(failing.result, tool)) return kStatusUsage;
+  const SolutionVerdict verdict = failing.result.judgement.verdict;
+  const DieCase drawn = failing.test;
+  const std::string drawnVerdict = std::string(VerdictName(verdict)) + " — " +
+                                   failing.result.judgement.reason;
+  const int32_t reason = ReasonOf(failing.result.judgement, failing.result.run);
+  // Kept only while the verdict stays the same, so the small test shows
+  // the same fault; with --keep-reason, the same reason too.
+  Progress shrinking(tool.c_str(), settings.shrinkTries);
+  int64_t tried = 0, kept = 0;
+  auto stillFails = [&](const DieCase& candidate) {
+    ++tried;
+    shrinking.Show(tried, Say(language, "уменьшение, шагов ", "shrinking, steps ") +
+                              std::to_string(kept) + ": " + Described(failing.test));
+    FailingTest attempt;
+    attempt.test = candidate;
+    if (SolveDiePath(candidate, &attempt.solution) != SolveFound ||
+        !FitsInteger(attempt.solution.length))
+      return false;
+    attempt.result = RunOnDrawnTest(command, limits, scratch, candidate, attempt.solution);
+    if (attempt.result.judgement.verdict != verdict) return false;
+    if (settings.keepReason &&
+        ReasonOf(attempt.result.judgement, attempt.result.run) != reason)
+      return false;
+    failing = std::move(attempt);
+    ++kept;
+    return true;
+  };
+  const ShrunkTest shrunk = ShrinkFailingTest(
+      drawn, stillFails, static_cast<int32_t>(settings.shrinkTries));
+  shrinking.Finish();
+  const std::string folder =
+      settings.into != nullptr ? settings.into : FreshFolderName(settings.source.seed, index);
+  const int written = WriteFailingTest(tool, folder, failing);
+  if (written != 0) return written;
+  Print(Say(language, "тест ", "test ") + std::to_string(index) + Say(language, " из ", " of ") +
+        std::to_string(settings.count) + " (" + drawnTest.remake +
+        "): " + Described(drawn) + "\n" + "  " + drawnVerdict + "\n" +
+        (settings.shrinkTries == 0
+             ? Say(language, "не уменьшен (--no-shrink): ", "not shrunk (--no-shrink): ")
+             : Say(language, "уменьшен за ", "shrunk in ") + std::to_string(shrunk.steps) +
+                   Say(language, " шагов (", " steps (") + std::to_string(shrunk.attempts) +
+                   Say(language, " попыток): ", " tries): ")) +
+        Described(failing.test) + "\n" + "  " +
+        VerdictName(failing.result.judgement.verdict) + " — " +
+        failing.result.judgement.reason + "\n" + Say(language, "записан в ", "written to ") +
+        folder + ": input.txt output.txt answer.txt explain.txt path.svg\n");
+  return kStatusNotAccepted;
 }
 
 // A command given as one option: split at blanks, never given to a shell.
@@ -547,18 +586,32 @@ std::string SourceRefusal(const char* kindName, const char* generator, const cha
 
 int Usage() {
   Complain(kTool, Say(language,
-                     "нужна команда: run или stress, а после -- — решение\n"
-                     "(справка: diepath-judge run --help, diepath-judge stress --help)",
-                     "wanted: run or stress, and after -- the solution\n"
-                     "(help: diepath-judge run --help, diepath-judge stress --help)"));
+                     "нужна команда: run или stress, а после -- — решение "
+                     "(справка: diepath-judge --help)",
+                     "wanted: run or stress, and after -- the solution "
+                     "(help: diepath-judge --help)"));
   return kStatusUsage;
 }
 
-}  // namespace
+// diepath-judge --help: each mode's help in turn, the purpose once.
+bool purposeShown = false;
+int JudgeMain(int argc, char** argv);
 
-int main(int argc, char** argv) {
-  language = UserLanguage();
-  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
+int WholeHelp() {
+  for (const char* mode : {"run", "stress"}) {
+    char* arguments[] = {const_cast<char*>(kTool), const_cast<char*>(mode),
+                         const_cast<char*>("--help"), nullptr};
+    if (purposeShown) Print("\n");
+    const int status = JudgeMain(3, arguments);
+    if (status != 0) return status;
+    purposeShown = true;
+  }
+  return 0;
+}
+
+int JudgeMain(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) return WholeHelp();
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
     const ToolSyntax syntax = {kTool, "run|stress ... -- РЕШЕНИЕ [АРГУМЕНТ...]", kPurpose, 0, 0};
     ParsedCommandLine parsed = ParseCommandLine(syntax, {}, 2, argv);
     int status = 0;
@@ -619,7 +672,7 @@ int main(int argc, char** argv) {
     };
     options.insert(options.begin(), stressOptions.begin(), stressOptions.end());
   }
-  const std::string purpose = std::string(kPurpose);
+  const std::string purpose = purposeShown ? std::string() : std::string(kPurpose);
   const ToolSyntax syntax = {tool.c_str(), "-- РЕШЕНИЕ [АРГУМЕНТ...]",
                              purpose.c_str(), 0, 0};
   // argv[1], the mode, stands where a tool's own name would.
@@ -637,7 +690,7 @@ int main(int argc, char** argv) {
       Complain(tool.c_str(), Say(language, "нужен --tests КАТАЛОГ", "--tests DIRECTORY is wanted"));
       return kStatusUsage;
     }
-    return RunOnTests(tool, tests, command, solutionLimits);
+    return RunOnTests(tool, tests, command, solutionLimits, static_cast<int>(limits.jobs));
   }
   if (noShrink) stress.shrinkTries = 0;
   StressSource& source = stress.source;
@@ -658,5 +711,15 @@ int main(int argc, char** argv) {
                                std::to_string(highestFace));
     return kStatusUsage;
   }
-  return Stress(tool, stress, command, solutionLimits);
+  return Stress(tool, stress, command, solutionLimits, static_cast<int>(limits.jobs));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A standard descriptor closed by the caller would be the next file
+  // opened, a test handed to the solution with close-on-exec.
+  OpenClosedStandardDescriptors();
+  language = UserLanguage();
+  return JudgeMain(argc, argv);
 }

@@ -1,24 +1,33 @@
-// The POSIX way to run a solution: fork, a session of its own (so that one
-// signal reaches everything it starts), limits set in the child before exec,
-// standard output read as it comes, the wall clock and the resident memory
-// watched meanwhile, and the whole group killed before the child is reaped,
-// while its number cannot yet name another group.
+// The POSIX way to run a solution. The judge forks a keeper, and the keeper
+// the solution: a session of its own, the limits and a small fixed
+// environment set before exec. The keeper is a child subreaper, so every
+// descendant the solution leaves behind, even one that left its group
+// (setsid, a double fork), becomes the keeper's child; when the solution
+// ends, or the judge asks, it kills the group, then every child it has
+// until it has none, and reports the solution's status and the whole
+// tree's usage. Meanwhile the judge waits on the output pipe and the
+// keeper's report, waking only to look at the clocks and the memory.
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "tools/interruption_cleanup.h"
 #include "tools/solution_process.h"
 #include "util/posix_default_signals.h"
 
@@ -26,9 +35,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How often the clock and the memory are looked at while the solution is
-// quiet.
-constexpr int kWatchMilliseconds = 5;
+// The longest the judge sleeps while the solution runs quietly: the memory
+// is looked at this often, and the CPU time at least this often.
+constexpr int64_t kLongestLookMilliseconds = 20;
 
 class Descriptor {
  public:
@@ -45,6 +54,15 @@ class Descriptor {
     Close();
     fd_ = fd;
   }
+  // Above the standard three, so that moving one onto them in the child
+  // never overwrites another, and none is already the one it goes to (a
+  // dup2 onto itself would keep close-on-exec).
+  bool LiftAboveStandard() {
+    if (fd_ < 0 || fd_ > 2) return fd_ >= 0;
+    const int lifted = ::fcntl(fd_, F_DUPFD_CLOEXEC, 3);
+    Reset(lifted);
+    return lifted >= 0;
+  }
 
  private:
   int fd_;
@@ -55,27 +73,50 @@ bool MakePipe(Descriptor& readEnd, Descriptor& writeEnd) {
   if (::pipe2(ends, O_CLOEXEC) != 0) return false;
   readEnd.Reset(ends[0]);
   writeEnd.Reset(ends[1]);
-  return true;
+  return readEnd.LiftAboveStandard() && writeEnd.LiftAboveStandard();
 }
 
-// Everything the child needs, made before fork: after it the child makes
-// only async-signal-safe calls, bar execvp's search of PATH.
+// What the keeper and the solution tell the judge, one whole record per
+// write, so that records from both never mix.
+enum ReportKind : int32_t {
+  ReportStarted,     // value: the solution's process
+  ReportExecFailed,  // value: errno of the step that failed
+  ReportEnded,       // value: the solution's wait status
+};
+
+struct Report {
+  int32_t kind;
+  int32_t value;
+  int64_t cpuMicroseconds;  // of every process of the tree
+  int64_t peakKibibytes;    // of the largest
+};
+
+// Everything the child needs, made before fork: the judge may run several
+// solutions from several threads, so after fork only async-signal-safe
+// calls are made.
 struct ChildPlan {
+  const char* program;
   char* const* argv;
+  char* const* envp;
   int inputFd;
   int outputFd;
   int nullFd;
   int directoryFd;
   int reportFd;
+  pid_t judge;
   rlimit cpu;
   rlimit addressSpace;
   rlimit fileSize;
+  rlimit stack;
 };
 
-[[noreturn]] void ReportAndExit(int reportFd) {
-  int error = errno;
-  ssize_t ignored = ::write(reportFd, &error, sizeof error);
+void Send(int fd, const Report& report) {
+  ssize_t ignored = ::write(fd, &report, sizeof report);
   (void)ignored;
+}
+
+[[noreturn]] void ReportAndExit(int reportFd) {
+  Send(reportFd, Report{ReportExecFailed, errno, 0, 0});
   ::_exit(127);
 }
 
@@ -87,17 +128,115 @@ struct ChildPlan {
   const rlimit noCore{0, 0};
   if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_CPU, &plan.cpu) != 0 ||
       ::setrlimit(RLIMIT_AS, &plan.addressSpace) != 0 ||
-      ::setrlimit(RLIMIT_FSIZE, &plan.fileSize) != 0)
+      ::setrlimit(RLIMIT_FSIZE, &plan.fileSize) != 0 ||
+      ::setrlimit(RLIMIT_STACK, &plan.stack) != 0)
     ReportAndExit(plan.reportFd);
   RestoreDefaultSignals();
-  ::execvp(plan.argv[0], plan.argv);
+  ::execve(plan.program, plan.argv, plan.envp);
   ReportAndExit(plan.reportFd);
+}
+
+// Kills every child the keeper has now; true if it had any.
+bool KillEveryChild() {
+  // Put together by hand: no call that may allocate after the fork.
+  char name[64] = "/proc/self/task/";
+  char digits[16];
+  int count = 0;
+  for (long pid = ::getpid(); pid > 0 && count < 15; pid /= 10) digits[count++] = static_cast<char>('0' + pid % 10);
+  size_t at = std::strlen(name);
+  while (count > 0) name[at++] = digits[--count];
+  std::strcpy(name + at, "/children");
+  const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool any = false;
+  char text[4096];
+  long long pid = 0;
+  bool inNumber = false;
+  for (ssize_t length; (length = ::read(fd, text, sizeof text)) > 0;) {
+    for (ssize_t k = 0; k < length; ++k) {
+      if (text[k] >= '0' && text[k] <= '9') {
+        pid = pid * 10 + (text[k] - '0');
+        inNumber = true;
+        continue;
+      }
+      if (inNumber) ::kill(static_cast<pid_t>(pid), SIGKILL);
+      any = any || inNumber;
+      pid = 0;
+      inNumber = false;
+    }
+  }
+  if (inNumber) ::kill(static_cast<pid_t>(pid), SIGKILL);
+  ::close(fd);
+  return any || inNumber;
+}
+
+int64_t Microseconds(const timeval& time) {
+  return int64_t{time.tv_sec} * 1000000 + time.tv_usec;
+}
+
+// The keeper, between the judge and the solution. Its signals, blocked
+// since the fork, are taken one at a time: a child's end, or the judge's
+// (or the terminal's) word to stop.
+[[noreturn]] void BecomeKeeper(const ChildPlan& plan) {
+  struct sigaction defaultAction {};
+  defaultAction.sa_handler = SIG_DFL;
+  ::sigaction(SIGCHLD, &defaultAction, nullptr);
+  // A judge gone before the report is read must not end the keeper by it.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, nullptr);
+  sigset_t waited;
+  ::sigemptyset(&waited);
+  for (int signalNumber : {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+    ::sigaddset(&waited, signalNumber);
+  ::sigprocmask(SIG_BLOCK, &waited, nullptr);
+  // Killed with the judge, it still takes the solution along.
+  if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 ||
+      ::getppid() != plan.judge)
+    ReportAndExit(plan.reportFd);
+  const pid_t solution = ::fork();
+  if (solution == 0) BecomeSolution(plan);
+  if (solution < 0) ReportAndExit(plan.reportFd);
+  Send(plan.reportFd, Report{ReportStarted, static_cast<int32_t>(solution), 0, 0});
+
+  int solutionStatus = 0;
+  bool solutionReaped = false;
+  bool stopping = false;
+  for (;;) {
+    int status = 0;
+    pid_t ended;
+    while ((ended = ::waitpid(-1, &status, WNOHANG)) > 0) {
+      if (ended != solution) continue;
+      solutionStatus = status;
+      solutionReaped = true;
+    }
+    if (ended < 0 && errno == ECHILD) break;
+    if (solutionReaped || stopping) {
+      // Its group first, then whatever has come to the keeper.
+      if (!solutionReaped) ::kill(solution, SIGKILL);
+      ::kill(-solution, SIGKILL);
+      KillEveryChild();
+      stopping = true;
+    }
+    siginfo_t info;
+    // Timed: a child adopted from a process that died without reaching the
+    // keeper brings no signal of its own.
+    const timespec wait{0, 10 * 1000 * 1000};
+    const int taken = ::sigtimedwait(&waited, &info, stopping ? &wait : nullptr);
+    if (taken > 0 && taken != SIGCHLD) stopping = true;
+  }
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  Send(plan.reportFd, Report{ReportEnded, solutionStatus,
+                             Microseconds(usage.ru_utime) + Microseconds(usage.ru_stime),
+                             usage.ru_maxrss});
+  ::_exit(0);
 }
 
 rlim_t Rounded(int64_t value) { return static_cast<rlim_t>(value < 0 ? 0 : value); }
 
-// A backstop only: the CPU time is judged from the usage, so the limit
-// stops a spinning program a second after it is over.
+// A backstop only: the CPU time is watched and stopped at the limit, so
+// this stops a program only if the judge could not.
 rlimit CpuLimit(int64_t milliseconds) {
   const rlim_t seconds = Rounded((milliseconds + 999) / 1000 + 1);
   return rlimit{seconds, seconds + 1};
@@ -107,6 +246,17 @@ rlimit CpuLimit(int64_t milliseconds) {
 // where a program's reservations no longer explain it.
 rlimit AddressSpaceLimit(int64_t memoryBytes) {
   const rlim_t bytes = Rounded(2 * memoryBytes + (int64_t{512} << 20));
+  return rlimit{bytes, bytes};
+}
+
+// Raised to the memory limit, as judging systems do, so that a deep
+// recursion is held to the memory limit alone; never above what the judge
+// itself may give.
+rlimit StackLimit(int64_t memoryBytes) {
+  rlimit own{};
+  rlim_t bytes = Rounded(memoryBytes);
+  if (::getrlimit(RLIMIT_STACK, &own) == 0 && own.rlim_max != RLIM_INFINITY)
+    bytes = std::min(bytes, own.rlim_max);
   return rlimit{bytes, bytes};
 }
 
@@ -146,44 +296,6 @@ bool ReadAvailable(int fd, int64_t limit, SolutionRun* run, int64_t* total) {
   return true;
 }
 
-int64_t Milliseconds(const timeval& time) {
-  return int64_t{time.tv_sec} * 1000 + time.tv_usec / 1000;
-}
-
-void KillGroup(pid_t pid) {
-  ::kill(-pid, SIGKILL);
-  // Before its own session began, the group was not yet its.
-  ::kill(pid, SIGKILL);
-}
-
-// The group of the solution now running, for the handler below: a judge
-// stopped from its terminal or by a signal takes the solution with it, which
-// in its own session would get neither the terminal's signal nor a hangup.
-volatile sig_atomic_t runningGroup = 0;
-
-extern "C" void KillRunningAndEnd(int signalNumber) {
-  const pid_t group = runningGroup;
-  if (group > 0) KillGroup(group);
-  ::signal(signalNumber, SIG_DFL);
-  ::raise(signalNumber);
-}
-
-void EndWithTheJudge() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  struct sigaction action {};
-  action.sa_handler = KillRunningAndEnd;
-  ::sigemptyset(&action.sa_mask);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    struct sigaction before {};
-    // One the judge was started to ignore stays ignored.
-    if (::sigaction(signalNumber, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
-      continue;
-    ::sigaction(signalNumber, &action, nullptr);
-  }
-}
-
 SolutionRun NotStarted(const std::string& why) {
   SolutionRun run;
   run.end = SolutionNotStarted;
@@ -195,124 +307,202 @@ std::string ErrnoText(const std::string& what, int error) {
   return what + ": " + std::strerror(error);
 }
 
+// What execvp would run, found before the fork; empty if nothing is.
+std::string FoundProgram(const std::string& name) {
+  if (name.find('/') != std::string::npos) {
+    // The program is started in its working directory; a path given from
+    // here must still reach it.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    return error ? std::string() : absolute.string();
+  }
+  const char* path = std::getenv("PATH");
+  std::string folders = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+  for (size_t start = 0;;) {
+    const size_t colon = folders.find(':', start);
+    std::string folder = folders.substr(start, colon - start);
+    const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ::access(candidate.c_str(), X_OK) == 0)
+      return FoundProgram(candidate.find('/') == 0 ? candidate : "./" + candidate);
+    if (colon == std::string::npos) return std::string();
+    start = colon + 1;
+  }
+}
+
+// Reads every record the pipe holds now; false at its end.
+bool ReadReports(int fd, Report* started, Report* ended, int* execError) {
+  for (;;) {
+    Report report{};
+    const ssize_t count = ::read(fd, &report, sizeof report);
+    if (count == 0) return false;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return errno == EAGAIN || errno == EWOULDBLOCK;
+    }
+    if (count != sizeof report) continue;  // a whole record or nothing
+    if (report.kind == ReportStarted) *started = report;
+    if (report.kind == ReportExecFailed && *execError == 0) *execError = report.value;
+    if (report.kind == ReportEnded) *ended = report;
+  }
+}
+
+int64_t ProcessCpuMilliseconds(clockid_t clock) {
+  timespec time{};
+  if (::clock_gettime(clock, &time) != 0) return 0;
+  return int64_t{time.tv_sec} * 1000 + time.tv_nsec / 1000000;
+}
+
 }  // namespace
+
+std::vector<std::string> SolutionEnvironment(const std::string& workingDirectory) {
+  return {"PATH=/usr/local/bin:/usr/bin:/bin", "LANG=C", "HOME=" + workingDirectory,
+          "TMPDIR=" + workingDirectory};
+}
 
 SolutionRun RunSolution(const SolutionRequest& request) {
   if (request.command.empty()) return NotStarted("no program");
   std::vector<std::string> command = request.command;
-  // The program is started in its working directory; a path given from here
-  // must still reach it.
-  if (command[0].find('/') != std::string::npos) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(command[0], error);
-    if (error) return NotStarted(command[0] + ": " + error.message());
-    command[0] = absolute.string();
-  }
+  const std::string program = FoundProgram(command[0]);
+  if (program.empty()) return NotStarted(ErrnoText(command[0], ENOENT));
   std::vector<char*> argv;
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
+  std::error_code error;
+  const std::string folder =
+      std::filesystem::absolute(request.workingDirectory, error).lexically_normal().string();
+  std::vector<std::string> environment = SolutionEnvironment(error ? request.workingDirectory : folder);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
 
   Descriptor input(::open(request.inputFile.c_str(), O_RDONLY | O_CLOEXEC));
-  if (input.get() < 0) return NotStarted(ErrnoText(request.inputFile, errno));
+  if (!input.LiftAboveStandard()) return NotStarted(ErrnoText(request.inputFile, errno));
   Descriptor null(::open("/dev/null", O_WRONLY | O_CLOEXEC));
   Descriptor directory(
       ::open(request.workingDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (null.get() < 0 || directory.get() < 0)
+  if (!null.LiftAboveStandard() || !directory.LiftAboveStandard())
     return NotStarted(ErrnoText(request.workingDirectory, errno));
   Descriptor outputRead, outputWrite, reportRead, reportWrite;
   if (!MakePipe(outputRead, outputWrite) || !MakePipe(reportRead, reportWrite))
     return NotStarted(ErrnoText("pipe", errno));
 
   const SolutionLimits& limits = request.limits;
-  const ChildPlan plan{argv.data(),
+  const ChildPlan plan{program.c_str(),
+                       argv.data(),
+                       envp.data(),
                        input.get(),
                        outputWrite.get(),
                        null.get(),
                        directory.get(),
                        reportWrite.get(),
+                       ::getpid(),
                        CpuLimit(limits.cpuMilliseconds),
                        AddressSpaceLimit(limits.memoryBytes),
-                       rlimit{Rounded(limits.outputBytes), Rounded(limits.outputBytes)}};
-  EndWithTheJudge();
-  // Blocked over the fork, so that no handler runs before the number of
-  // the group is known.
-  sigset_t ending, before;
-  ::sigemptyset(&ending);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaddset(&ending, signalNumber);
-  ::sigprocmask(SIG_BLOCK, &ending, &before);
+                       rlimit{Rounded(limits.outputBytes), Rounded(limits.outputBytes)},
+                       StackLimit(limits.memoryBytes)};
+  CleanUpOnInterruption();
+  // Blocked over the fork, so that no handler runs before the keeper is
+  // held, and the keeper starts with them blocked.
+  sigset_t blocked = InterruptionSignals();
+  ::sigaddset(&blocked, SIGCHLD);
+  sigset_t before;
+  ::pthread_sigmask(SIG_BLOCK, &blocked, &before);
   const Clock::time_point started = Clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0) BecomeSolution(plan);
-  if (pid > 0) runningGroup = pid;
-  ::sigprocmask(SIG_SETMASK, &before, nullptr);
-  if (pid < 0) return NotStarted(ErrnoText("fork", errno));
+  const pid_t keeper = ::fork();
+  if (keeper == 0) BecomeKeeper(plan);
+  const int slot = keeper > 0 ? HoldRun(keeper) : -1;
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (keeper < 0) return NotStarted(ErrnoText("fork", errno));
   outputWrite.Close();
   reportWrite.Close();
-
-  // The report pipe ends at exec, or brings the reason it failed.
-  int childError = 0;
-  ssize_t reported;
-  do {
-    reported = ::read(reportRead.get(), &childError, sizeof childError);
-  } while (reported < 0 && errno == EINTR);
-  if (reported == sizeof childError) {
-    KillGroup(pid);
-    ::waitpid(pid, nullptr, 0);
-    runningGroup = 0;
-    return NotStarted(ErrnoText(request.command[0], childError));
-  }
+  ::fcntl(outputRead.get(), F_SETFL, O_NONBLOCK);
+  ::fcntl(reportRead.get(), F_SETFL, O_NONBLOCK);
 
   SolutionRun run;
   run.end = SolutionExited;
-  ::fcntl(outputRead.get(), F_SETFL, O_NONBLOCK);
+  Report startedReport{-1, 0, 0, 0};
+  Report endedReport{-1, 0, 0, 0};
+  int execError = 0;
   bool outputOpen = true;
+  bool reportOpen = true;
+  bool stopAsked = false;
+  bool haveClock = false;
+  clockid_t cpuClock{};
   int64_t outputTotal = 0;
-  const auto wallLimit = std::chrono::milliseconds(limits.wallMilliseconds);
-  for (;;) {
-    pollfd watched{outputRead.get(), POLLIN, 0};
-    if (outputOpen) {
-      ::poll(&watched, 1, kWatchMilliseconds);
+  auto stop = [&](SolutionEnd end) {
+    if (stopAsked) return;
+    stopAsked = true;
+    if (run.end == SolutionExited) run.end = end;
+    ::kill(keeper, SIGTERM);
+  };
+  while (reportOpen) {
+    const int64_t elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+    int64_t sleep = kLongestLookMilliseconds;
+    if (!stopAsked) {
+      if (elapsed >= limits.wallMilliseconds) {
+        stop(SolutionWallLimit);
+        continue;
+      }
+      const int64_t cpu = haveClock ? ProcessCpuMilliseconds(cpuClock) : 0;
+      if (cpu > limits.cpuMilliseconds) {
+        stop(SolutionCpuLimit);
+        continue;
+      }
+      if (startedReport.kind == ReportStarted &&
+          ResidentBytes(startedReport.value) > limits.memoryBytes) {
+        stop(SolutionMemoryLimit);
+        continue;
+      }
+      // One process spends CPU time no faster than the clock: not before
+      // either limit could be reached.
+      sleep = std::min({sleep, limits.wallMilliseconds - elapsed,
+                        limits.cpuMilliseconds - cpu + 1});
+    }
+    pollfd watched[2] = {{reportRead.get(), POLLIN, 0}, {outputRead.get(), POLLIN, 0}};
+    const nfds_t watchedCount = outputOpen ? 2 : 1;
+    const int ready = ::poll(watched, watchedCount, static_cast<int>(std::max<int64_t>(sleep, 1)));
+    if (ready < 0 && errno != EINTR) break;
+    if (outputOpen && watched[1].revents != 0) {
       outputOpen = ReadAvailable(outputRead.get(), limits.outputBytes, &run, &outputTotal);
-    } else {
-      ::poll(nullptr, 0, kWatchMilliseconds);
+      if (outputTotal > limits.outputBytes) {
+        stop(SolutionOutputLimit);
+        // Nothing more is read: the writer is stopped, not waited on.
+        outputRead.Close();
+        outputOpen = false;
+      }
     }
-    if (outputTotal > limits.outputBytes) {
-      run.end = SolutionOutputLimit;
-      break;
-    }
-    siginfo_t info{};
-    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-        info.si_pid == pid)
-      break;
-    if (Clock::now() - started >= wallLimit) {
-      run.end = SolutionWallLimit;
-      break;
-    }
-    if (ResidentBytes(pid) > limits.memoryBytes) {
-      run.end = SolutionMemoryLimit;
-      break;
+    if (watched[0].revents != 0) {
+      reportOpen = ReadReports(reportRead.get(), &startedReport, &endedReport, &execError);
+      if (startedReport.kind == ReportStarted && !haveClock) {
+        SetRunGroup(slot, startedReport.value);
+        haveClock = ::clock_getcpuclockid(startedReport.value, &cpuClock) == 0;
+      }
+      if (execError != 0) stop(SolutionNotStarted);
     }
   }
-  // Whatever it left behind dies with it; its number stays its own until
-  // it is reaped.
-  KillGroup(pid);
-  int status = 0;
-  rusage usage{};
-  // Once reaped, the number may name another process: no handler between.
-  ::sigprocmask(SIG_BLOCK, &ending, nullptr);
-  while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  // Everything of the solution is gone once the keeper has ended: what it
+  // wrote is all in the pipe.
+  int keeperStatus = 0;
+  while (::waitpid(keeper, &keeperStatus, 0) < 0 && errno == EINTR) {
   }
-  runningGroup = 0;
-  ::sigprocmask(SIG_SETMASK, &before, nullptr);
-  run.wallMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             Clock::now() - started)
-                             .count();
-  run.cpuMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
-  run.peakMemoryBytes = int64_t{usage.ru_maxrss} * 1024;
-  // What it wrote before it ended; a descendant that left the group and
-  // still holds the pipe is not waited for.
-  if (outputOpen && run.end == SolutionExited)
-    ReadAvailable(outputRead.get(), limits.outputBytes, &run, &outputTotal);
+  ReleaseRun(slot);
+  run.wallMilliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+  if (execError != 0 || endedReport.kind != ReportEnded) {
+    const int why = execError != 0 ? execError : ECHILD;
+    return NotStarted(ErrnoText(request.command[0], why));
+  }
+  // Its writers are gone, but the pipe may hold more than one read takes.
+  for (int64_t earlier = -1; outputOpen && run.end == SolutionExited && earlier != outputTotal;) {
+    earlier = outputTotal;
+    outputOpen = ReadAvailable(outputRead.get(), limits.outputBytes, &run, &outputTotal);
+  }
+  const int status = endedReport.value;
+  run.cpuMilliseconds = endedReport.cpuMicroseconds / 1000;
+  run.peakMemoryBytes = endedReport.peakKibibytes * 1024;
   if (run.end == SolutionExited) {
     if (outputTotal > limits.outputBytes)
       run.end = SolutionOutputLimit;

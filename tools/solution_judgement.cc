@@ -13,12 +13,17 @@ std::string SignalName(int signal, Language language) {
          (name != nullptr ? std::string(" (") + name + ")" : "");
 }
 
-std::string Over(int64_t used, int64_t limit, const char* unit, Language language) {
-  return std::to_string(used) + " " + unit + Say(language, " больше предела ", " over the limit of ") +
-         std::to_string(limit) + " " + unit;
+// "CPU time 2013 ms, limit 2000 ms".
+std::string AgainstLimit(const char* what, int64_t used, int64_t limit, const char* unit,
+                         Language language) {
+  return std::string(what) + " " + std::to_string(used) + " " + unit +
+         Say(language, ", предел ", ", limit ") + std::to_string(limit) + " " + unit;
 }
 
 int64_t Mebibytes(int64_t bytes) { return bytes >> 20; }
+
+// A peak just past the limit never reads as the limit itself.
+int64_t MebibytesUp(int64_t bytes) { return (bytes + (int64_t{1} << 20) - 1) >> 20; }
 
 }  // namespace
 
@@ -51,20 +56,26 @@ Judgement JudgeSolutionRun(const SolutionRun& run, const SolutionLimits& limits,
       return judgement;
     case SolutionCpuLimit:
       judgement.verdict = VerdictTimeLimit;
-      judgement.reason = Say(language, "время процессора: ", "CPU time: ") +
-                         Over(run.cpuMilliseconds, limits.cpuMilliseconds,
-                              Say(language, "мс", "ms"), language);
+      judgement.reason = AgainstLimit(Say(language, "время процессора", "CPU time"),
+                                      run.cpuMilliseconds,
+                                      limits.cpuMilliseconds, Say(language, "мс", "ms"),
+                                      language);
       return judgement;
     case SolutionWallLimit:
       judgement.verdict = VerdictTimeLimit;
-      judgement.reason = Say(language, "шло дольше ", "ran longer than ") +
-                         std::to_string(limits.wallMilliseconds) +
-                         Say(language, " мс по часам, убито", " ms of wall time, killed");
+      judgement.reason = AgainstLimit(Say(language, "время по часам", "wall time"),
+                                      run.wallMilliseconds,
+                                      limits.wallMilliseconds, Say(language, "мс", "ms"),
+                                      language) +
+                         Say(language, ", убито", ", killed");
       return judgement;
     case SolutionMemoryLimit:
       judgement.verdict = VerdictMemoryLimit;
-      judgement.reason = Say(language, "память больше предела ", "memory over the limit of ") +
-                         std::to_string(Mebibytes(limits.memoryBytes)) + mebibytes;
+      judgement.reason =
+          AgainstLimit(Say(language, "память", "memory"),
+                       MebibytesUp(run.peakMemoryBytes),
+                       Mebibytes(limits.memoryBytes), Say(language, "МиБ", "MiB"), language) +
+          Say(language, ", убито", ", killed");
       return judgement;
     case SolutionOutputLimit:
       judgement.verdict = VerdictOutputLimit;

@@ -5,21 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "problem_limits.h"
+
 // One run of a contestant's program under limits, as a judging system runs
 // it. Only this piece starts, limits and kills processes; its one
 // implementation is POSIX, so the tool that runs solutions builds there only.
 
+// The problem's own limits by default.
 struct SolutionLimits {
-  int64_t cpuMilliseconds = 2000;
-  int64_t wallMilliseconds = 6000;
-  int64_t memoryBytes = int64_t{256} << 20;
+  int64_t cpuMilliseconds = PROBLEM_TIME_LIMIT_MS;
+  int64_t wallMilliseconds = 2 * PROBLEM_TIME_LIMIT_MS + 1000;
+  int64_t memoryBytes = int64_t{PROBLEM_MEMORY_LIMIT_MIB} << 20;
   int64_t outputBytes = int64_t{64} << 20;
 };
 
 enum SolutionEnd : uint8_t {
   SolutionExited,        // exitStatus holds its status
   SolutionSignalled,     // signal holds the signal
-  SolutionCpuLimit,      // more CPU time than the limit
+  SolutionCpuLimit,      // more CPU time than the limit, of all its processes
   SolutionWallLimit,     // still running at the wall-clock limit
   SolutionMemoryLimit,   // more resident memory than the limit
   SolutionOutputLimit,   // more standard output than the limit
@@ -39,7 +42,8 @@ struct SolutionRun {
 };
 
 struct SolutionRequest {
-  // [0] is the program, found on PATH unless it holds a '/'; no shell.
+  // [0] is the program, found on the judge's PATH unless it holds a '/';
+  // no shell.
   std::vector<std::string> command;
   // Standard input reads this file; standard error is thrown away.
   std::string inputFile;
@@ -48,8 +52,16 @@ struct SolutionRequest {
   SolutionLimits limits;
 };
 
+// The whole environment a solution gets, as a judging system gives it,
+// whatever the judge's own: PATH=/usr/local/bin:/usr/bin:/bin, LANG=C, and
+// HOME and TMPDIR its working directory.
+std::vector<std::string> SolutionEnvironment(const std::string& workingDirectory);
+
 // Runs the program to its end or to a limit, and leaves nothing of it
-// running: its whole process group is killed before this returns.
+// running: every process it started, in its group or not, is killed before
+// this returns. The CPU time is the whole tree's, stopped within some
+// milliseconds of the limit; the stack may grow to the memory limit. Runs
+// may go on in several threads at once.
 SolutionRun RunSolution(const SolutionRequest& request);
 
 #endif  // TOOLS_SOLUTION_PROCESS_H_

@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+extern char** environ;
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +19,15 @@ void WritePid(const char* file) {
   if (out == nullptr) std::exit(9);
   std::fprintf(out, "%d\n", static_cast<int>(getpid()));
   std::fclose(out);
+}
+
+// A frame of a kibibyte each, kept by the work after the call.
+int Deep(int depth) {
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(depth);
+  if (depth == 0) return 42;
+  const int below = Deep(depth - 1);
+  return below + frame[0] - static_cast<char>(depth);
 }
 
 }  // namespace
@@ -38,6 +49,50 @@ int main(int argc, char** argv) {
     char ignored;
     while (read(written[0], &ignored, 1) > 0) {
     }
+    std::puts("0");
+    return 0;
+  }
+  if (what == "escapes") {
+    // A grandchild in a session of its own, whose parent ends at once: out
+    // of the group's reach, and no one's child but its adopter's.
+    if (fork() == 0) {
+      setsid();
+      if (fork() == 0) {
+        WritePid(argv[2]);
+        for (;;) pause();
+      }
+      return 0;
+    }
+    while (access(argv[2], F_OK) != 0) usleep(1000);
+    std::puts("0");
+    return 0;
+  }
+  if (what == "tells-environment") {
+    FILE* out = std::fopen(argv[2], "w");
+    if (out == nullptr) return 9;
+    char here[4096];
+    if (getcwd(here, sizeof here) == nullptr) return 9;
+    std::fprintf(out, "cwd=%s\n", here);
+    for (char** variable = environ; *variable != nullptr; ++variable)
+      std::fprintf(out, "%s\n", *variable);
+    std::fclose(out);
+    std::puts("0");
+    return 0;
+  }
+  if (what == "recurses-deep") {
+    // About 200 MiB of stack, far past the usual 8 MiB.
+    std::puts(Deep(200 * 1024) == 42 ? "0" : "1");
+    return 0;
+  }
+  if (what == "answers-with-noise") {
+    std::fputs("120 a1 b1 a1 ERROR\n", stderr);
+    std::fflush(stderr);
+    std::puts("120\na1 b1 c1");
+    return 0;
+  }
+  if (what == "naps") {
+    WritePid(argv[2]);
+    usleep(300 * 1000);
     std::puts("0");
     return 0;
   }
