@@ -548,11 +548,12 @@ TEST_F(JudgeCommandsTest, UnderNohupAHangupOfTheJudgesGroupChangesNothing) {
   const std::string pidFile = scratch_.File("pid");
   const ChildOutcome run = InRussian(
       {"/bin/sh", "-c",
-       "set -m; nohup \"$0\" run --tests \"$1\" -- \"$2\" naps \"$3\" & judge=$!; "
-       "while [ ! -s \"$3\" ]; do sleep 0.01; done; kill -HUP -- -$judge; wait $judge; "
-       "echo \"status $?\"",
+       "setsid nohup \"$0\" run --tests \"$1\" -- \"$2\" naps \"$3\" & judge=$!; "
+       "while [ ! -s \"$3\" ]; do sleep 0.01; done; /bin/kill -HUP -- -$judge && "
+       "echo \"group hung up\"; wait $judge; echo \"status $?\"",
        JUDGE_PROGRAM, tests, kJudged + "/hostile_solution", pidFile});
   EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_TRUE(Contains(run.standardOutput, "group hung up\n")) << run.standardOutput;
   EXPECT_TRUE(Contains(run.standardOutput, "\n01    WA ")) << run.standardOutput;
   EXPECT_TRUE(Contains(run.standardOutput, "\nstatus 1\n")) << run.standardOutput;
 }
