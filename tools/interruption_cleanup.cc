@@ -87,7 +87,7 @@ extern "C" void EndEverythingAndFollow(int signalNumber) {
     if (group > 0) ::kill(-group, SIGKILL);
     // The keeper then takes every descendant that left the group.
     const pid_t keeper = run.keeper.load();
-    if (keeper > 0) ::kill(keeper, SIGTERM);
+    if (keeper > 0) ::kill(keeper, kKeeperStopSignal);
   }
   for (FolderSlot& folder : folders)
     if (folder.ready.load()) RemoveFolderNow(folder.path);

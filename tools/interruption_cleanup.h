@@ -12,6 +12,10 @@
 // judge was started to ignore (nohup, a background job) stays ignored.
 // Every call may come from any thread.
 
+// What the judge sends a run's keeper to end the run: a signal nothing
+// else sends it.
+inline constexpr int kKeeperStopSignal = SIGUSR1;
+
 // Installs the handler once.
 void CleanUpOnInterruption();
 

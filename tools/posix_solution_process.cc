@@ -8,12 +8,14 @@
 // tree's usage. Meanwhile the judge waits on the output pipe and the
 // keeper's report, waking only to look at the clocks and the memory.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -38,6 +40,8 @@ using Clock = std::chrono::steady_clock;
 // The longest the judge sleeps while the solution runs quietly: the memory
 // is looked at this often, and the CPU time at least this often.
 constexpr int64_t kLongestLookMilliseconds = 20;
+// How long a keeper asked to stop may take to kill everything.
+constexpr int64_t kLongestKeeperStop = 5000;
 
 class Descriptor {
  public:
@@ -136,38 +140,100 @@ void Send(int fd, const Report& report) {
   ReportAndExit(plan.reportFd);
 }
 
-// Kills every child the keeper has now; true if it had any.
-bool KillEveryChild() {
-  // Put together by hand: no call that may allocate after the fork.
-  char name[64] = "/proc/self/task/";
-  char digits[16];
+// Digits of a number into text, by hand: no call that may allocate after
+// the fork. Returns where the text ends.
+char* PutNumber(char* at, long number) {
+  char digits[24];
   int count = 0;
-  for (long pid = ::getpid(); pid > 0 && count < 15; pid /= 10) digits[count++] = static_cast<char>('0' + pid % 10);
-  size_t at = std::strlen(name);
-  while (count > 0) name[at++] = digits[--count];
-  std::strcpy(name + at, "/children");
+  do {
+    digits[count++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number > 0 && count < 23);
+  while (count > 0) *at++ = digits[--count];
+  *at = '\0';
+  return at;
+}
+
+// Calls each on every number of the text, a list of processes; a number
+// cut by the end of a block goes on in the next.
+template <typename Each>
+void ForEachNumber(const char* text, ssize_t length, long* number, bool* inNumber, Each each) {
+  for (ssize_t k = 0; k < length; ++k) {
+    if (text[k] >= '0' && text[k] <= '9') {
+      *number = *number * 10 + (text[k] - '0');
+      *inNumber = true;
+      continue;
+    }
+    if (*inNumber) each(*number);
+    *number = 0;
+    *inNumber = false;
+  }
+}
+
+// The parent of a process, from /proc/PID/stat: the field after the
+// name in parentheses, which may itself hold any byte.
+long ParentOf(const char* pid) {
+  char name[64] = "/proc/";
+  std::strcat(name, pid);
+  std::strcat(name, "/stat");
   const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
+  char text[1024];
+  const ssize_t length = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (length <= 0) return -1;
+  text[length] = '\0';
+  const char* end = std::strrchr(text, ')');
+  if (end == nullptr || end[1] != ' ' || end[2] == '\0' || end[3] != ' ') return -1;
+  long parent = 0;
+  for (const char* digit = end + 4; *digit >= '0' && *digit <= '9'; ++digit)
+    parent = parent * 10 + (*digit - '0');
+  return parent;
+}
+
+// Where the kernel keeps no list of children, every process is looked at.
+bool KillEveryChildFound() {
+  const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (proc < 0) return false;
+  const long self = ::getpid();
   bool any = false;
-  char text[4096];
-  long long pid = 0;
-  bool inNumber = false;
-  for (ssize_t length; (length = ::read(fd, text, sizeof text)) > 0;) {
-    for (ssize_t k = 0; k < length; ++k) {
-      if (text[k] >= '0' && text[k] <= '9') {
-        pid = pid * 10 + (text[k] - '0');
-        inNumber = true;
-        continue;
-      }
-      if (inNumber) ::kill(static_cast<pid_t>(pid), SIGKILL);
-      any = any || inNumber;
-      pid = 0;
-      inNumber = false;
+  alignas(8) char block[4096];
+  for (long length; (length = ::syscall(SYS_getdents64, proc, block, sizeof block)) > 0;) {
+    for (long at = 0; at < length;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(block + at);
+      at += entry->d_reclen;
+      if (entry->d_name[0] < '1' || entry->d_name[0] > '9') continue;
+      if (ParentOf(entry->d_name) != self) continue;
+      long pid = 0;
+      for (const char* digit = entry->d_name; *digit != '\0'; ++digit)
+        pid = pid * 10 + (*digit - '0');
+      ::kill(static_cast<pid_t>(pid), SIGKILL);
+      any = true;
     }
   }
-  if (inNumber) ::kill(static_cast<pid_t>(pid), SIGKILL);
+  ::close(proc);
+  return any;
+}
+
+// Kills every child the keeper has now; true if it had any.
+bool KillEveryChild() {
+  char name[64] = "/proc/self/task/";
+  std::strcat(PutNumber(name + std::strlen(name), ::getpid()), "/children");
+  const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return KillEveryChildFound();
+  bool any = false;
+  char text[4096];
+  long pid = 0;
+  bool inNumber = false;
+  const auto killOne = [&any](long child) {
+    ::kill(static_cast<pid_t>(child), SIGKILL);
+    any = true;
+  };
+  for (ssize_t length; (length = ::read(fd, text, sizeof text)) > 0;)
+    ForEachNumber(text, length, &pid, &inNumber, killOne);
+  if (inNumber) killOne(pid);
   ::close(fd);
-  return any || inNumber;
+  return any;
 }
 
 int64_t Microseconds(const timeval& time) {
@@ -175,8 +241,9 @@ int64_t Microseconds(const timeval& time) {
 }
 
 // The keeper, between the judge and the solution. Its signals, blocked
-// since the fork, are taken one at a time: a child's end, or the judge's
-// (or the terminal's) word to stop.
+// since the fork, are taken one at a time: a child's end, the judge's word
+// to stop, or an ending signal from the terminal that the judge would
+// heed too.
 [[noreturn]] void BecomeKeeper(const ChildPlan& plan) {
   struct sigaction defaultAction {};
   defaultAction.sa_handler = SIG_DFL;
@@ -187,11 +254,22 @@ int64_t Microseconds(const timeval& time) {
   ::sigaction(SIGPIPE, &ignore, nullptr);
   sigset_t waited;
   ::sigemptyset(&waited);
-  for (int signalNumber : {SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-    ::sigaddset(&waited, signalNumber);
+  ::sigaddset(&waited, SIGCHLD);
+  ::sigaddset(&waited, kKeeperStopSignal);
+  sigset_t ignored;
+  ::sigemptyset(&ignored);
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction now {};
+    // One the judge ignores (nohup), the keeper ignores: blocked, it would
+    // still be queued.
+    ::sigaction(signalNumber, nullptr, &now);
+    ::sigaddset(now.sa_handler == SIG_IGN ? &ignored : &waited, signalNumber);
+  }
   ::sigprocmask(SIG_BLOCK, &waited, nullptr);
+  ::sigprocmask(SIG_UNBLOCK, &ignored, nullptr);
   // Killed with the judge, it still takes the solution along.
-  if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 ||
+  if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0 ||
+      ::prctl(PR_SET_PDEATHSIG, kKeeperStopSignal) != 0 ||
       ::getppid() != plan.judge)
     ReportAndExit(plan.reportFd);
   const pid_t solution = ::fork();
@@ -407,6 +485,7 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   // held, and the keeper starts with them blocked.
   sigset_t blocked = InterruptionSignals();
   ::sigaddset(&blocked, SIGCHLD);
+  ::sigaddset(&blocked, kKeeperStopSignal);
   sigset_t before;
   ::pthread_sigmask(SIG_BLOCK, &blocked, &before);
   const Clock::time_point started = Clock::now();
@@ -435,12 +514,17 @@ SolutionRun RunSolution(const SolutionRequest& request) {
     if (stopAsked) return;
     stopAsked = true;
     if (run.end == SolutionExited) run.end = end;
-    ::kill(keeper, SIGTERM);
+    ::kill(keeper, kKeeperStopSignal);
   };
+  int64_t stopAskedAt = 0;
   while (reportOpen) {
     const int64_t elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
     int64_t sleep = kLongestLookMilliseconds;
+    if (stopAsked && stopAskedAt == 0) stopAskedAt = std::max<int64_t>(elapsed, 1);
+    // A keeper that cannot end what it keeps must not hold the judge: it
+    // goes, and what it could not kill is left to the system.
+    if (stopAsked && elapsed - stopAskedAt > kLongestKeeperStop) ::kill(keeper, SIGKILL);
     if (!stopAsked) {
       if (elapsed >= limits.wallMilliseconds) {
         stop(SolutionWallLimit);
@@ -491,10 +575,12 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   ReleaseRun(slot);
   run.wallMilliseconds =
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
-  if (execError != 0 || endedReport.kind != ReportEnded) {
+  if (execError != 0 || startedReport.kind != ReportStarted) {
     const int why = execError != 0 ? execError : ECHILD;
     return NotStarted(ErrnoText(request.command[0], why));
   }
+  // The keeper itself was killed: the solution was, at the latest, with it.
+  if (endedReport.kind != ReportEnded) endedReport = Report{ReportEnded, SIGKILL, 0, 0};
   // Its writers are gone, but the pipe may hold more than one read takes.
   for (int64_t earlier = -1; outputOpen && run.end == SolutionExited && earlier != outputTotal;) {
     earlier = outputTotal;
