@@ -84,14 +84,18 @@ struct Limits {
 
 std::vector<ToolOption> LimitOptions(Limits* limits) {
   return {
+      // The problem's defaults are put in here, in both languages, not in
+      // the tools' common texts, which the packages' validators share.
       {"--time-limit", "MS",
-       "время процессора на тест, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")", 1, 600000,
-       &limits->cpu},
+       Say(language, "время процессора на тест, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
+           "CPU time per test, ms (default " PROBLEM_TIME_LIMIT_MS_TEXT ")"),
+       1, 600000, &limits->cpu},
       {"--wall-limit", "MS", "время по часам на тест, мс (по умолчанию 2×ЦП + 1000)", 1,
        1200000, &limits->wall},
       {"--memory-limit", "MIB",
-       "резидентная память, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")", 1, 65536,
-       &limits->memory},
+       Say(language, "резидентная память, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
+           "resident memory, MiB (default " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")"),
+       1, 65536, &limits->memory},
       {"--output-limit", "MIB", "стандартный вывод, МиБ (по умолчанию 64)", 1, 4096,
        &limits->output},
       {"--jobs", "N", "сколько решений запускать сразу (по умолчанию 1)", 1, kMostJobs,

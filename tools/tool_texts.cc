@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "problem_limits.h"
 #include "tools/user_language.h"
 
 namespace {
@@ -92,12 +91,8 @@ constexpr Translation kTranslations[] = {
      "            test is wrong"},
     {"каталог тестов: каждый ИМЯ.in с ответом ИМЯ.ans",
      "folder of tests: each NAME.in with its answer NAME.ans"},
-    {"время процессора на тест, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
-     "CPU time per test, ms (default " PROBLEM_TIME_LIMIT_MS_TEXT ")"},
     {"время по часам на тест, мс (по умолчанию 2×ЦП + 1000)",
      "wall-clock time per test, ms (default 2 x CPU + 1000)"},
-    {"резидентная память, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
-     "resident memory, MiB (default " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")"},
     {"стандартный вывод, МиБ (по умолчанию 64)", "standard output, MiB (default 64)"},
     {"сколько решений запускать сразу (по умолчанию 1)",
      "how many solutions run at once (default 1)"},
