@@ -3,7 +3,11 @@
 // checker, and testlib's exit status must name the verdict the case expects
 // of diepath-check (its status, or with a result file the file's
 // .Result Number).
-// Usage: testlib_case_agreement [--launcher PROGRAM [ARG...] --] TESTLIB CASES_DIR
+// Usage: testlib_case_agreement [--dynamic] [--launcher PROGRAM [ARG...] --]
+//   TESTLIB CASES_DIR
+// --dynamic: the program is not static, so the loader and a sanitizer's
+// runtime need descriptors and stack of their own: the cases that take
+// those away are skipped, as the e2e suite skips them for such a build.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -55,8 +59,11 @@ int TestlibStatusOf(const e2e::CaseFolder& folder) {
 }
 
 // Empty when testlib agrees; else what it did.
-std::string Disagreement(const e2e::RunnerOptions& options, const fs::path& path) {
+std::string Disagreement(const e2e::RunnerOptions& options, bool dynamic,
+                         const fs::path& path) {
   e2e::CaseFolder folder = e2e::LoadCase(path);
+  if (dynamic && (folder.descriptorLimit || folder.stackLimit))
+    throw e2e::CaseSkipped("limits for a static program");
   int wanted = TestlibStatusOf(folder);
   if (wanted < 0) return "the case's verdict has no testlib status";
   if (folder.posixOnly && !options.launcher.empty())
@@ -81,12 +88,15 @@ std::string Disagreement(const e2e::RunnerOptions& options, const fs::path& path
 int main(int argc, char** argv) {
   e2e::RunnerOptions options;
   int i = 1;
+  bool dynamic = i < argc && std::string(argv[i]) == "--dynamic";
+  if (dynamic) ++i;
   if (i < argc && std::string(argv[i]) == "--launcher") {
     while (++i < argc && std::string(argv[i]) != "--") options.launcher.push_back(argv[i]);
     ++i;
   }
   if (argc - i != 2 || (!options.launcher.empty() && options.launcher[0].find('/') == std::string::npos)) {
-    std::cerr << "usage: testlib_case_agreement [--launcher /PROGRAM [ARG...] --] TESTLIB CASES_DIR\n";
+    std::cerr << "usage: testlib_case_agreement [--dynamic] [--launcher /PROGRAM [ARG...] --] "
+                 "TESTLIB CASES_DIR\n";
     return 2;
   }
   options.checker = fs::absolute(argv[i]).string();
@@ -98,7 +108,7 @@ int main(int argc, char** argv) {
   for (const fs::path& path : cases) {
     std::string finding;
     try {
-      finding = Disagreement(options, path);
+      finding = Disagreement(options, dynamic, path);
     } catch (const e2e::CaseSkipped&) {
       ++skipped;
       continue;
