@@ -2,8 +2,10 @@
 // as the Kattis output validator judges them, and solutions that try to
 // break the judge.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -375,6 +377,7 @@ TEST_F(JudgeCommandsTest, StressTakesAJurysGeneratorAndModel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
     std::filesystem::remove(log);
+    std::filesystem::remove_all(scratch_.File("failing"));
     std::vector<std::string> command = {JUDGE_PROGRAM, "stress", "--into",
                                         scratch_.File("failing")};
     command.insert(command.end(), c.options.begin(), c.options.end());
@@ -539,6 +542,49 @@ TEST_F(JudgeCommandsTest, AnInterruptedJudgeLeavesNoSolutionRunning) {
     ASSERT_FALSE(pid.empty());
     EXPECT_TRUE(Gone(std::stoi(pid))) << "the solution still runs: " << pid;
   }
+}
+
+// A failing test's folder is made new: what is already at --into, or at
+// the name stress would choose, keeps its bytes.
+TEST_F(JudgeCommandsTest, StressNeverWritesOverAnExistingFolder) {
+  const std::string kept = scratch_.File("kept");
+  std::filesystem::create_directories(kept + "/stress-1-1");
+  ASSERT_TRUE(WriteWholeFile((kept + "/stress-1-1/input.txt").c_str(), "mine\n"));
+  ASSERT_TRUE(WriteWholeFile((kept + "/explain.txt").c_str(), "mine\n"));
+  const std::vector<std::string> stress = {JUDGE_PROGRAM, "stress", "--count", "1",
+                                           "--no-shrink"};
+  const std::vector<std::string> solution = {"--", kJudged + "/hostile_solution", "fails"};
+  for (const std::string& into : {kept, kept + "/stress-1-1"}) {
+    SCOPED_TRACE(into);
+    std::vector<std::string> command = stress;
+    command.insert(command.end(), {"--into", into});
+    command.insert(command.end(), solution.begin(), solution.end());
+    const ChildOutcome run = InRussian(command);
+    EXPECT_EQ(run.exitStatus, 2) << run.standardOutput << run.standardError;
+    EXPECT_TRUE(Contains(run.standardError, into + ": уже есть; stress пишет только в новый каталог"))
+        << run.standardError;
+    EXPECT_EQ(run.standardOutput, "");
+  }
+  // Its own name taken, stress takes the next.
+  ChildRequest request;
+  std::vector<std::string> command = stress;
+  command.insert(command.end(), solution.begin(), solution.end());
+  request.arguments = command;
+  request.environment = std::vector<std::string>{"LC_ALL=ru_RU.UTF-8", "TMPDIR=" + judgeTemporary_};
+  const int folder = ::open(kept.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  request.workingDirectory = folder;
+  const ChildOutcome run = RunChild(request);
+  ::close(folder);
+  ExpectNothingLeft();
+  EXPECT_EQ(run.exitStatus, 1) << run.standardOutput << run.standardError;
+  EXPECT_TRUE(Contains(run.standardOutput, "записан в stress-1-1-2: ")) << run.standardOutput;
+  EXPECT_TRUE(std::filesystem::exists(kept + "/stress-1-1-2/explain.txt"));
+  const std::vector<std::string> mine = {"/stress-1-1/input.txt", "/explain.txt"};
+  for (const std::string& file : mine) EXPECT_EQ(Contents(kept + file), "mine\n") << file;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept + "/stress-1-1"),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 // Under nohup the judge ignores a hangup, and so does all it runs for the

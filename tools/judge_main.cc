@@ -338,15 +338,37 @@ SolutionRun RunJuryProgram(const std::vector<std::string>& command, const std::s
   return run;
 }
 
-// A folder name of its own in the current one: stress-SEED-INDEX, or with a
-// number after it when that is taken.
-std::string FreshFolderName(int64_t seed, int64_t index) {
+// A folder of its own, made new in the current one: stress-SEED-INDEX, or
+// with a number after it when that is taken; empty if none can be made.
+std::string MadeFreshFolder(int64_t seed, int64_t index) {
   const std::string base = "stress-" + std::to_string(seed) + "-" + std::to_string(index);
-  std::error_code error;
   std::string name = base;
-  for (int k = 2; std::filesystem::exists(name, error); ++k)
+  for (int k = 2; k < 1000; ++k) {
+    std::error_code error;
+    if (std::filesystem::create_directory(name, error)) return name;
+    if (error) return std::string();
     name = base + "-" + std::to_string(k);
-  return name;
+  }
+  return std::string();
+}
+
+std::string AlreadyThere() {
+  return Say(language, ": уже есть; stress пишет только в новый каталог",
+             ": already there; stress writes only into a new folder");
+}
+
+// A failing test's folder is always made new: one already there, a failing
+// test kept before or anything else, is never written over.
+bool MadeNew(const std::string& tool, const std::string& folder) {
+  std::error_code error;
+  const std::filesystem::path parent = std::filesystem::path(folder).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, error);
+  if (!error && std::filesystem::create_directory(folder, error)) return true;
+  Complain(tool.c_str(), folder + (error ? Say(language, ": не удалось создать каталог (",
+                                               ": the folder cannot be made (") +
+                                               error.message() + ")"
+                                         : AlreadyThere()));
+  return false;
 }
 
 struct FailingTest {
@@ -375,14 +397,6 @@ TestRun RunOnDrawnTest(const std::vector<std::string>& command, const SolutionLi
 
 int WriteFailingTest(const std::string& tool, const std::string& folder,
                      const FailingTest& failing) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error || !std::filesystem::is_directory(folder)) {
-    Complain(tool.c_str(), folder + Say(language, ": не удалось создать каталог",
-                                        ": the folder cannot be made") +
-                               (error ? " (" + error.message() + ")" : std::string()));
-    return kStatusUsage;
-  }
   const Judgement& judgement = failing.result.judgement;
   const CheckFiles files = HeldCheckFiles(FormatCaseInput(failing.test), failing.result.run.output,
                                          FormatAnswer(failing.solution.length));
@@ -427,6 +441,14 @@ struct DrawnRun {
 
 int Stress(const std::string& tool, const StressSettings& settings,
            const std::vector<std::string>& command, const SolutionLimits& limits, int jobs) {
+  std::error_code missing;
+  // Said before any test is run, and held to again when the folder is made.
+  if (settings.into != nullptr &&
+      std::filesystem::symlink_status(settings.into, missing).type() !=
+          std::filesystem::file_type::not_found) {
+    Complain(tool.c_str(), settings.into + AlreadyThere());
+    return kStatusUsage;
+  }
   ScratchFolder scratch;
   if (!Made(scratch, tool)) return kStatusUsage;
   int64_t counts[kSolutionVerdictCount] = {};
@@ -521,7 +543,14 @@ int Stress(const std::string& tool, const StressSettings& settings,
       drawn, stillFails, static_cast<int32_t>(settings.shrinkTries));
   shrinking.Finish();
   const std::string folder =
-      settings.into != nullptr ? settings.into : FreshFolderName(settings.source.seed, index);
+      settings.into != nullptr ? settings.into : MadeFreshFolder(settings.source.seed, index);
+  if (folder.empty()) {
+    Complain(tool.c_str(), Say(language, "не удалось создать каталог stress-", "no folder stress-") +
+                               std::to_string(settings.source.seed) + "-" + std::to_string(index) +
+                               Say(language, "", " can be made") + SystemReason());
+    return kStatusUsage;
+  }
+  if (settings.into != nullptr && !MadeNew(tool, folder)) return kStatusUsage;
   const int written = WriteFailingTest(tool, folder, failing);
   if (written != 0) return written;
   Print(Say(language, "тест ", "test ") + std::to_string(index) + Say(language, " из ", " of ") +
