@@ -42,10 +42,14 @@ foreach(name ${names})
     string(APPEND test_lines "          <test method=\"manual\"/>\n")
   endif()
 endforeach()
-# The statement as CMS takes it, and as Polygon keeps a PDF one.
+# The statement as CMS takes it, a PDF, and the HTML page Polygon makes
+# beside it.
 set(pdf statements/.pdf/english/problem.pdf)
+set(html statements/.html/english/problem.html)
 statement_pdf(${here}/problem_statement/problem.en.tex ${tests}/00.in
               ${tests}/00.ans ${PACKAGE}/${pdf})
+statement_html(${here}/problem_statement/problem.en.tex ${tests}/00.in
+               ${tests}/00.ans ${PACKAGE}/${html})
 file(REMOVE_RECURSE ${tests})
 
 polygon_check_source(OUTPUT ${PACKAGE}/files/check.cpp SOURCES ${CHECK_SOURCES}
@@ -185,6 +189,7 @@ file(WRITE ${PACKAGE}/problem.xml "\
   </names>
   <statements>
     <statement language=\"english\" path=\"${pdf}\" type=\"application/pdf\"/>
+    <statement charset=\"UTF-8\" language=\"english\" path=\"${html}\" type=\"text/html\"/>
   </statements>
   <judging input-file=\"\" output-file=\"\">
     <testset name=\"tests\">
