@@ -10,7 +10,8 @@
 # Usage: bench/stress_bench.sh WORK TOOLS_DIR CHECKER GOALS
 #   TOOLS_DIR holds diepath-gen, diepath-solve and diepath-judge; GOALS is
 #   run_bench.sh's file of goals, which gets the speed-up's.
-# Environment: STRESS_TESTS (200) a round, STRESS_ROUNDS (3).
+# Environment: STRESS_TESTS (200) a round, STRESS_ROUNDS (3), STRESS_JOBS (4)
+# solutions at once for a second row each, where the judge takes --jobs.
 set -eu
 
 work=$1
@@ -43,12 +44,15 @@ loop_round() {
   awk -v n="$tests" -v t="$(($(now) - started))" 'BEGIN { printf "%.1f\n", n * 1e9 / t }'
 }
 
+# $2: how many solutions at once, 1 for the judge's default.
 stress_round() {
   kind=
   [ "$1" = single ] && kind="--kind single"
+  jobs=
+  [ "$2" = 1 ] || jobs="--jobs $2"
   started=$(now)
   # shellcheck disable=SC2086
-  (cd "$work" && "$judge" stress --count "$tests" $kind -- "$solve" /dev/stdin >/dev/null) ||
+  (cd "$work" && "$judge" stress --count "$tests" $kind $jobs -- "$solve" /dev/stdin >/dev/null) ||
     { echo "stress_bench: stress found a test not accepted" >&2; exit 1; }
   awk -v n="$tests" -v t="$(($(now) - started))" 'BEGIN { printf "%.1f\n", n * 1e9 / t }'
 }
@@ -58,22 +62,30 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 echo
 echo "diepath-judge stress against a shell loop of gen, the solution and diepath-check"
 echo "($tests tests a round, median of $rounds rounds in turn; the solution diepath-solve):"
-printf '%-24s %14s %16s %12s\n' tests "loop tests/s" "stress tests/s" "stress/loop"
+printf '%-30s %14s %16s %12s\n' tests "loop tests/s" "stress tests/s" "stress/loop"
+# With --jobs, stress also runs that many solutions at once.
+widths=1
+if "$judge" stress --help 2>/dev/null | grep -q -- --jobs; then
+  widths="1 ${STRESS_JOBS:-4}"
+fi
 for what in single set; do
-  : >"$work/loop.rates"
-  : >"$work/stress.rates"
-  round=1
-  while [ "$round" -le "$rounds" ]; do
-    loop_round "$what" >>"$work/loop.rates"
-    stress_round "$what" >>"$work/stress.rates"
-    round=$((round + 1))
+  for width in $widths; do
+    : >"$work/loop.rates"
+    : >"$work/stress.rates"
+    round=1
+    while [ "$round" -le "$rounds" ]; do
+      loop_round "$what" >>"$work/loop.rates"
+      stress_round "$what" "$width" >>"$work/stress.rates"
+      round=$((round + 1))
+    done
+    loop=$(median <"$work/loop.rates")
+    stress=$(median <"$work/stress.rates")
+    ratio=$(awk -v s="$stress" -v l="$loop" 'BEGIN { printf "%.2f", s / l }')
+    label="gen's single tests"
+    [ "$what" = set ] && label="the set's kinds"
+    [ "$width" = 1 ] || label="$label, --jobs $width"
+    printf '%-30s %14s %16s %12s\n' "$label" "$loop" "$stress" "$ratio"
+    printf '%-46s %6s  %-5s %s\n' "stress/loop, $label" "$ratio" ">=3" \
+      "$(awk -v f="$ratio" 'BEGIN { print (f >= 3 ? "met" : "MISSED") }')" >>"$goals"
   done
-  loop=$(median <"$work/loop.rates")
-  stress=$(median <"$work/stress.rates")
-  ratio=$(awk -v s="$stress" -v l="$loop" 'BEGIN { printf "%.2f", s / l }')
-  label="gen's single tests"
-  [ "$what" = set ] && label="the set's kinds"
-  printf '%-24s %14s %16s %12s\n' "$label" "$loop" "$stress" "$ratio"
-  printf '%-46s %6s  %-5s %s\n' "stress / loop tests a second, $label" "$ratio" ">=3" \
-    "$(awk -v f="$ratio" 'BEGIN { print (f >= 3 ? "met" : "MISSED") }')" >>"$goals"
 done
