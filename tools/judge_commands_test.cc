@@ -627,6 +627,17 @@ TEST_F(JudgeCommandsTest, AClosedStandardInputOfTheJudgeIsNoFaultOfTheSolution) 
   EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
+// Solutions run at once get each its own test: the judge writes their
+// inputs in turn, never one under another's name.
+TEST_F(JudgeCommandsTest, StressWithJobsGivesEachSolutionItsOwnTest) {
+  const ChildOutcome run =
+      InRussian({JUDGE_PROGRAM, "stress", "--count", "600", "--kind", "single", "--jobs", "8",
+                 "--", kJudged + "/diepath"});
+  EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+  EXPECT_EQ(run.standardOutput, "600 случайных тестов: ok 600; все приняты\n");
+  EXPECT_EQ(run.standardError, "");
+}
+
 // Whichever test fails first (here the second and the third), the command
 // printed writes that very test, and running several at once changes
 // nothing of what is found.

@@ -141,6 +141,18 @@ SolutionRun RunInFolder(const std::vector<std::string>& command, const std::stri
 // are judged in turn.
 std::mutex checkerInUse;
 
+// The checker's writer keeps the names it works on in static storage, so
+// tests run at once are written in turn: two at once would swap names.
+std::mutex writerInUse;
+
+// A test of the judge's own into its scratch folder, where nothing is to be
+// kept; false after saying why.
+bool WriteScratchFile(const std::string& name, const std::string& contents) {
+  const ToolFiles none;
+  const std::lock_guard<std::mutex> writing(writerInUse);
+  return WriteToolFile(kTool, name, contents, none);
+}
+
 // The solution on one test; inputName and answerName are what the checker
 // is told, the input is read from inputFile. Any thread may call it.
 TestRun RunOnTest(const std::vector<std::string>& command, const SolutionLimits& limits,
@@ -326,9 +338,8 @@ int32_t ReasonOf(const Judgement& judgement, const SolutionRun& run) {
 SolutionRun RunJuryProgram(const std::vector<std::string>& command, const std::string& input,
                            const SolutionLimits& limits, ScratchFolder& scratch) {
   const std::string inputFile = scratch.FreshName("jury") + ".in";
-  const ToolFiles none;
   SolutionRun run;
-  if (!WriteToolFile(kTool, inputFile, input, none)) {
+  if (!WriteScratchFile(inputFile, input)) {
     run.startFailure = inputFile + Say(language, ": не удалось записать", ": cannot be written");
     return run;
   }
@@ -381,9 +392,7 @@ struct FailingTest {
 TestRun RunOnDrawnTest(const std::vector<std::string>& command, const SolutionLimits& limits,
                        ScratchFolder& scratch, const DieCase& test, const DiePath& solution) {
   const std::string inputFile = scratch.FreshName("test") + ".in";
-  // The scratch folder is the judge's own; nothing in it is to be kept.
-  const ToolFiles none;
-  if (!WriteToolFile(kTool, inputFile, FormatCaseInput(test), none)) {
+  if (!WriteScratchFile(inputFile, FormatCaseInput(test))) {
     TestRun failed;
     failed.run.startFailure = inputFile + Say(language, ": не удалось записать тест", ": the test cannot be written");
     return failed;
