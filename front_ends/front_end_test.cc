@@ -613,6 +613,13 @@ TEST(LanguageTest, EnglishVerdictsSayWhatIsWrong) {
                verdictCase);
     std::string judge = Read(folder.path() / "feedback" / "judgemessage.txt");
     EXPECT_EQ(judge.substr(0, judge.find('\n')), c.message) << c.output.substr(0, 20);
+    // The same words from testlib's front-end, after testlib's own.
+    ChildOutcome testlib =
+        folder.Run({TESTLIB_ENGLISH_PROGRAM, "input", "output", "answer"}, ChildRequest());
+    const std::string word = c.message.starts_with("WA ")   ? "wrong answer "
+                             : c.message.starts_with("PE ") ? "wrong output format "
+                                                            : "FAIL ";
+    EXPECT_EQ(testlib.standardError, word + c.message + "\n") << c.output.substr(0, 20);
   }
 }
 
@@ -656,6 +663,17 @@ TEST(UsageTest, AWrongCommandLineIsAFailureNamingTheRightOneInItsLanguage) {
        english +
            "diepath-check-ejudge <input file> <output file> <answer file> "
            "[<argument>...]"},
+      // After testlib's word for a failure.
+      {TESTLIB_PROGRAM, {"input", "output", "answer", "--group"}, {}, 3, true,
+       "FAIL " + russian +
+           "diepath-check-testlib [--testset <набор тестов>] [--group "
+           "<группа>] <входной файл> <выходной файл> <файл ответа> [<файл "
+           "результата> [-appes]]"},
+      {TESTLIB_ENGLISH_PROGRAM, {"input", "output"}, {}, 3, true,
+       "FAIL " + english +
+           "diepath-check-testlib [--testset <test set>] [--group <group>] "
+           "<input file> <output file> <answer file> [<result file> "
+           "[-appes]]"},
   };
   for (const UsageCase& usageCase : cases) {
     SCOPED_TRACE(usageCase.program);
@@ -680,7 +698,8 @@ TEST(UsageTest, AWrongCommandLineIsAFailureNamingTheRightOneInItsLanguage) {
 
 TEST(VersionTest, VersionAloneNamesTheProgramAndTheRelease) {
   for (const char* program :
-       {KATTIS_PROGRAM, CMS_PROGRAM, CMS_ENGLISH_PROGRAM, EJUDGE_PROGRAM}) {
+       {KATTIS_PROGRAM, CMS_PROGRAM, CMS_ENGLISH_PROGRAM, EJUDGE_PROGRAM,
+        TESTLIB_PROGRAM}) {
     SCOPED_TRACE(program);
     CaseFolder folder(AcceptedCase());
     ChildOutcome run = folder.Run({program, "--version"}, AcceptedCase());
