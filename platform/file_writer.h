@@ -30,6 +30,9 @@ enum WriteOutcome : uint8_t {
   WriteDone,
   WriteRefused,  // the name leads to one of the files to leave alone
   WriteFailed,   // a step failed; the system's error number says which
+  // LinksReplaced: a link, or a file with other names, is at the name, and
+  // no new file could take it (the error number says why); nothing changed.
+  WriteSharedKept,
 };
 
 // Whether a symlink at the name is followed, so that it stays and its

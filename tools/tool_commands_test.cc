@@ -535,7 +535,9 @@ TEST_F(ToolCommandsTest, ASharedFileThatCannotBeReplacedIsRefused) {
   ChildOutcome run = RunChild(request);
   if (run.end == ChildNobodyRefused) GTEST_SKIP() << run.startFailure;
   EXPECT_EQ(run.exitStatus, 1) << run.standardError;
-  EXPECT_TRUE(Contains(run.standardError, "01.out: не удалось записать файл"))
+  EXPECT_TRUE(Contains(run.standardError,
+                       "01.out: у файла есть и другие имена или это ссылка, а новый файл "
+                       "встать на его место здесь не может; ничего не изменено (Permission denied)"))
       << run.standardError;
   EXPECT_EQ(Contents(kept), "the jury's own\n");
 }

@@ -29,6 +29,13 @@ bool WriteToolFile(const char* tool, const std::string& name,
       Complain(tool, name + Say(": это один из файлов теста, его менять нельзя",
                                 ": it is one of the test's files, which must not change"));
       return false;
+    case platform::WriteSharedKept:
+      Complain(tool, name + Say(": у файла есть и другие имена или это ссылка, а новый файл "
+                                "встать на его место здесь не может; ничего не изменено",
+                                ": the file has other names, or the name is a link, and no "
+                                "new file can take its place here; nothing was changed") +
+                         SystemReason());
+      return false;
     case platform::WriteFailed:
       break;
   }

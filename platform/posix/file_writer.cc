@@ -394,7 +394,9 @@ WriteOutcome WriteOpened(int fd, const struct stat& status, int folder,
         Replace(folder, name, &status, only, data, length, written);
     if (replaced != ReplaceCannot || only) {
       CloseKeepingError(fd);
-      return replaced == ReplaceDone ? WriteDone : WriteFailed;
+      return replaced == ReplaceDone     ? WriteDone
+             : replaced == ReplaceCannot ? WriteSharedKept
+                                         : WriteFailed;
     }
   }
   if (written != nullptr) *written = {status.st_dev, status.st_ino};
@@ -412,10 +414,15 @@ WriteOutcome ReplaceLink(int folder, const char* name, const char* data,
       refused.Holds(target.st_dev, target.st_ino)) {
     return WriteRefused;
   }
-  return Replace(folder, name, nullptr, true, data, length, written) ==
-                 ReplaceDone
-             ? WriteDone
-             : WriteFailed;
+  switch (Replace(folder, name, nullptr, true, data, length, written)) {
+    case ReplaceDone:
+      return WriteDone;
+    case ReplaceCannot:
+      return WriteSharedKept;
+    case ReplaceFailed:
+      break;
+  }
+  return WriteFailed;
 }
 
 // The file at name in the folder; a link there is never followed.

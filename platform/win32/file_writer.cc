@@ -266,9 +266,8 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
   WriteWay way = ChooseWay(facts, links);
   if (way == WayRefuse) return facts.refused ? WriteRefused : WriteFailed;
   // The other names must keep their bytes: never in place then.
-  const bool inPlaceAllowed =
-      facts.kind == TargetRegular &&
-      !(facts.severalNames && links == LinksReplaced);
+  const bool shared = facts.severalNames && links == LinksReplaced;
+  const bool inPlaceAllowed = facts.kind == TargetRegular && !shared;
   // Neither a new file nor the old one may take a read-only file's place.
   if (readOnly) return WriteFailed;
   if (written != nullptr) *written = identity;
@@ -290,6 +289,7 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
   const wchar_t* temporary = nullptr;
   HANDLE file = CreateTemporaryBeside(target, &temporary);
   if (file == INVALID_HANDLE_VALUE) {
+    if (shared && GetLastError() == ERROR_ACCESS_DENIED) return WriteSharedKept;
     // A folder that takes no new file can still have its file rewritten.
     return inPlaceAllowed && GetLastError() == ERROR_ACCESS_DENIED &&
                    WriteInPlace(target, facts.kind, identity, data, length)
@@ -298,7 +298,12 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
   }
   bool filled = Fill(file, data, length, written);
   if (filled && MoveOver(temporary, target)) return WriteDone;
+  DWORD moveError = GetLastError();
   DeleteFileW(temporary);
+  if (shared && filled) {
+    SetLastError(moveError);
+    return WriteSharedKept;
+  }
   // A file that the judge holds without letting it be replaced is rewritten
   // where it is; a failed write leaves it alone.
   return inPlaceAllowed && filled &&
