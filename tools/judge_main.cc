@@ -31,6 +31,7 @@
 #include "tools/solution_judgement.h"
 #include "tools/solution_process.h"
 #include "tools/stress_source.h"
+#include "tools/submissions_mode.h"
 #include "tools/test_file.h"
 #include "tools/tool_file.h"
 #include "tools/user_language.h"
@@ -662,6 +663,7 @@ int JudgeMain(int argc, char** argv) {
   }
   if (argc < 2) return Usage();
   const std::string mode = argv[1];
+  if (mode == "submissions") return JudgeSubmissions(argc - 1, argv + 1, language);
   if (mode != "run" && mode != "stress") return Usage();
   const std::string tool = std::string(kTool) + " " + mode;
 

@@ -1,0 +1,519 @@
+#include "tools/submissions_mode.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "problem_limits.h"
+#include "tools/command_line.h"
+#include "tools/jury_message.h"
+#include "tools/progress.h"
+#include "tools/solution_judgement.h"
+#include "tools/solution_process.h"
+#include "tools/submission_build.h"
+#include "tools/submission_gate.h"
+#include "tools/submission_sources.h"
+#include "tools/test_file.h"
+#include "tools/user_language.h"
+
+namespace {
+
+const char kTool[] = "diepath-judge submissions";
+constexpr int kStatusContradiction = 1;
+
+const char kPurpose[] =
+    "Каждое решение каталога РЕШЕНИЯ (accepted/, wrong_answer/,\n"
+    "time_limit_exceeded/, run_time_error/) на каждом тесте каждого --tests:\n"
+    "исходники .c, .cc/.cpp/.cxx и .py собираются во временном каталоге, без\n"
+    "оболочки; таблица вердиктов и времени ЦП, первый непринятый тест каждого\n"
+    "решения, тесты, на которых не падает ни одно неверное решение, и\n"
+    "запас предела времени по правилам problemtools и формата 2025-09.\n"
+    "В командах {source} — копия исходника, {program} — что собрать,\n"
+    "{submissions} — каталог РЕШЕНИЯ. Код выхода 1, если исход противоречит\n"
+    "каталогу решения.";
+
+struct Settings {
+  std::vector<std::string> testFolders;
+  std::vector<std::string> languages;  // "EXT=COMMAND"
+  const char* cc = nullptr;
+  const char* cxx = nullptr;
+  const char* python = nullptr;
+  int64_t fewestFailing = 1;
+  int64_t timeLimit = PROBLEM_TIME_LIMIT_MS;
+  int64_t memoryLimit = PROBLEM_MEMORY_LIMIT_MIB;
+};
+
+// --tests and --language may be given many times, which the tools' one
+// reading of a command line refuses: they are taken out first, and the rest
+// read as usual. After "--" nothing is an option.
+std::vector<char*> TakeRepeated(int argc, char** argv, Settings* settings, bool* lacking) {
+  std::vector<char*> rest;
+  bool ended = false;
+  for (int i = 0; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (ended || i == 0) {
+      rest.push_back(argv[i]);
+      continue;
+    }
+    if (argument == "--") ended = true;
+    std::vector<std::string>* list = nullptr;
+    std::string name;
+    for (const auto& [option, into] :
+         {std::pair{"--tests", &settings->testFolders}, {"--language", &settings->languages}}) {
+      const size_t length = std::strlen(option);
+      if (argument.compare(0, length, option) == 0 &&
+          (argument.size() == length || argument[length] == '=')) {
+        list = into;
+        name = option;
+      }
+    }
+    if (list == nullptr) {
+      rest.push_back(argv[i]);
+      continue;
+    }
+    if (argument.size() > name.size()) {
+      list->push_back(argument.substr(name.size() + 1));
+    } else if (i + 1 < argc) {
+      list->push_back(argv[++i]);
+    } else {
+      *lacking = true;
+    }
+  }
+  return rest;
+}
+
+// A folder of the gate's own for the builds and the runs, removed with all
+// in it at the end.
+class GateScratch {
+ public:
+  GateScratch() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                          "/diepath-judge-XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  GateScratch(const GateScratch&) = delete;
+  GateScratch& operator=(const GateScratch&) = delete;
+  ~GateScratch() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+  // A new, empty folder, name-numbered within the scratch folder.
+  std::string Fresh(const char* kind) {
+    const std::string folder = path_ + "/" + kind + "-" + std::to_string(++made_);
+    std::error_code ignored;
+    std::filesystem::create_directory(folder, ignored);
+    return folder;
+  }
+
+ private:
+  std::string path_;
+  int64_t made_ = 0;
+};
+
+struct LoadedTest {
+  std::string input;  // the file's name, for the solution's standard input
+  std::optional<std::string> inputBytes;
+  std::optional<std::string> answerBytes;
+};
+
+struct LoadedSet {
+  GateTestSet set;
+  std::vector<LoadedTest> tests;
+};
+
+// Every regular NAME.in of the folder, by name, with NAME.ans beside it, as
+// run takes them; false after saying why.
+bool LoadTestSet(const std::string& folder, LoadedSet* loaded, Language language) {
+  std::vector<std::string> stems;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(folder, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    std::error_code typeError;
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0 &&
+        entry->is_regular_file(typeError))
+      stems.push_back(name.substr(0, name.size() - 3));
+  }
+  if (error) {
+    Complain(kTool, folder + Say(language, ": не удалось прочитать каталог (",
+                                 ": the folder cannot be read (") +
+                        error.message() + ")");
+    return false;
+  }
+  if (stems.empty()) {
+    Complain(kTool, folder + Say(language, ": в каталоге нет ни одного теста NN.in",
+                                 ": the folder holds no test NN.in"));
+    return false;
+  }
+  std::sort(stems.begin(), stems.end());
+  loaded->set.folder = folder;
+  loaded->set.tests = stems;
+  for (const std::string& stem : stems) {
+    const std::string path = (std::filesystem::path(folder) / stem).string();
+    LoadedTest test;
+    test.input = path + ".in";
+    std::string bytes;
+    // Bounded as every tool reads a test: past the bound the checker finds
+    // no file, and fails as on a missing one.
+    if (ReadTestFile(test.input.c_str(), &bytes) == BoundedReadWhole)
+      test.inputBytes = std::move(bytes);
+    if (ReadTestFile((path + ".ans").c_str(), &bytes) == BoundedReadWhole)
+      test.answerBytes = std::move(bytes);
+    loaded->tests.push_back(std::move(test));
+  }
+  return true;
+}
+
+void Print(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+// Columns a UTF-8 text takes: one per character, as a terminal shows it.
+size_t Columns(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string Padded(std::string text, size_t width) {
+  const size_t columns = Columns(text);
+  if (columns < width) text.append(width - columns, ' ');
+  return text;
+}
+
+// The package's limits as a judging system sets them; the run itself may
+// go on to the cutoff, so that the margins can be told.
+SolutionLimits RunLimits(const Settings& settings, int64_t cpuMilliseconds) {
+  SolutionLimits limits;
+  limits.cpuMilliseconds = cpuMilliseconds;
+  limits.wallMilliseconds = 2 * cpuMilliseconds + 1000;
+  limits.memoryBytes = settings.memoryLimit << 20;
+  limits.outputBytes = int64_t{64} << 20;
+  return limits;
+}
+
+GateCell RunOnTest(const std::vector<std::string>& command, const LoadedTest& test,
+                   const Settings& settings, int64_t cutoff, GateScratch& scratch,
+                   Language language, std::string* notStarted) {
+  SolutionRequest request;
+  request.command = command;
+  request.inputFile = test.input;
+  request.workingDirectory = scratch.Fresh("run");
+  request.limits = RunLimits(settings, cutoff);
+  const SolutionRun run = RunSolution(request);
+  std::error_code ignored;
+  std::filesystem::remove_all(request.workingDirectory, ignored);
+  GateCell cell;
+  cell.ran = true;
+  cell.cpuMilliseconds = run.cpuMilliseconds;
+  if (run.end == SolutionNotStarted) {
+    *notStarted = run.startFailure;
+    cell.verdict = VerdictRuntimeError;
+    return cell;
+  }
+  CheckFiles files;
+  files.names[0] = test.input;
+  files.names[1] = "output";
+  files.names[2] = test.input.substr(0, test.input.size() - 3) + ".ans";
+  files.contents[0] = test.inputBytes;
+  files.contents[2] = test.answerBytes;
+  const Judgement judgement = JudgeSolutionRun(run, request.limits, std::move(files), language);
+  cell.verdict = judgement.verdict;
+  cell.cutOff = run.end == SolutionCpuLimit || run.end == SolutionWallLimit;
+  // Past the package's limit a judging system would have stopped it, what
+  // ever it did after.
+  if (cell.cutOff || run.cpuMilliseconds > settings.timeLimit) cell.verdict = VerdictTimeLimit;
+  return cell;
+}
+
+std::string CellText(const GateCell& cell) {
+  if (!cell.ran) return "-";
+  return std::string(VerdictName(cell.verdict)) + " " + std::to_string(cell.cpuMilliseconds);
+}
+
+// Tests down, submissions across by their number, and the first test that
+// fails each one under its column.
+std::string TableText(const std::vector<GateSubmission>& submissions, const GateTestSet& set,
+                      Language language) {
+  const std::string heading = Say(language, "тест", "test");
+  const std::string first = Say(language, "первый", "first");
+  size_t nameWidth = std::max(Columns(heading), Columns(first));
+  for (const std::string& test : set.tests) nameWidth = std::max(nameWidth, Columns(Shown(test)));
+  size_t cellWidth = std::to_string(submissions.size()).size();
+  for (const auto& row : set.cells)
+    for (const GateCell& cell : row) cellWidth = std::max(cellWidth, CellText(cell).size());
+  for (const std::string& test : set.tests) cellWidth = std::max(cellWidth, Columns(Shown(test)));
+  auto line = [&](const std::string& name, auto cellOf) {
+    std::string text = Padded(name, nameWidth);
+    for (size_t s = 0; s < submissions.size(); ++s) text += "  " + Padded(cellOf(s), cellWidth);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text + "\n";
+  };
+  std::string text = line(heading, [](size_t s) { return std::to_string(s + 1); });
+  for (size_t t = 0; t < set.tests.size(); ++t)
+    text += line(Shown(set.tests[t]), [&](size_t s) { return CellText(set.cells[s][t]); });
+  text += line(first, [&](size_t s) {
+    const int failing = FirstFailing(set, s);
+    return failing < 0 ? std::string("-") : Shown(set.tests[static_cast<size_t>(failing)]);
+  });
+  return text;
+}
+
+std::string Figure(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", value);
+  return text;
+}
+
+std::string TimeText(const std::vector<GateSubmission>& submissions,
+                     const std::vector<GateTestSet>& sets, const TimeFindings& times,
+                     int64_t limit, Language language, int64_t* warnings) {
+  std::string text = Say(language, "предел времени ", "time limit ") + std::to_string(limit) +
+                     Say(language, " мс; ", " ms; ");
+  if (!times.anyAccepted) {
+    text += Say(language, "ни одного принятого прогона\n", "no accepted run\n");
+  } else {
+    text += Say(language, "самое медленное принятое: ", "slowest accepted: ") +
+            std::to_string(times.slowestAccepted) + Say(language, " мс (", " ms (") +
+            submissions[times.slowestSubmission].name + ", " + sets[times.slowestSet].folder +
+            "/" + Shown(sets[times.slowestSet].tests[times.slowestTest]) + ")\n";
+  }
+  bool anyTle = false;
+  for (const GateSubmission& submission : submissions)
+    anyTle = anyTle || submission.expected == ExpectTimeLimit;
+  for (int r = 0; r < 2; ++r) {
+    const TimeRule& rule = kTimeRules[r];
+    const bool holds = times.acceptedHolds[r] && times.tleShort[r].empty();
+    text += "  " + std::string(rule.name) + " (" + rule.settings + "): " +
+            (holds ? Say(language, "выполнено", "holds") : Say(language, "НЕ выполнено", "does NOT hold")) +
+            Say(language, "; принятые не дольше ", "; accepted ones within ") +
+            Figure(static_cast<double>(limit) / rule.acceptedMultiplier) +
+            Say(language, " мс", " ms") +
+            (anyTle ? std::string(Say(language, ", TLE дольше ", ", TLE ones past ")) +
+                          Figure(static_cast<double>(limit) * rule.tleMargin) +
+                          Say(language, " мс", " ms")
+                    : std::string(Say(language, "; решений TLE нет", "; no TLE submission"))) +
+            "\n";
+    if (!times.acceptedHolds[r]) {
+      ++*warnings;
+      text += Say(language, "предупреждение: ", "warning: ") + std::string(rule.name) +
+              Say(language, ": самое медленное принятое, ", ": the slowest accepted run, ") +
+              std::to_string(times.slowestAccepted) + Say(language, " мс, ×", " ms, x") +
+              Figure(rule.acceptedMultiplier) + Say(language, " больше предела ", " is over the limit of ") +
+              std::to_string(limit) + Say(language, " мс\n", " ms\n");
+    }
+    for (size_t s : times.tleShort[r]) {
+      ++*warnings;
+      text += Say(language, "предупреждение: ", "warning: ") + std::string(rule.name) + ": " +
+              submissions[s].name +
+              Say(language, " ни на одном тесте не дольше ", " runs past ") +
+              Figure(static_cast<double>(limit) * rule.tleMargin) +
+              Say(language, " мс\n", " ms on no test\n");
+    }
+  }
+  return text;
+}
+
+int Refuse(const std::string& why, Language language) {
+  Complain(kTool, why);
+  WriteErrorLine(std::string(Say(language, "(справка: ", "(help: ")) + kTool + " --help)");
+  return kStatusUsage;
+}
+
+}  // namespace
+
+int JudgeSubmissions(int argc, char** argv, Language language) {
+  Settings settings;
+  bool lacking = false;
+  std::vector<char*> rest = TakeRepeated(argc, argv, &settings, &lacking);
+  const char* ignoredText = nullptr;
+  const std::vector<ToolOption> options = {
+      {"--tests", "DIR", "каталог тестов NAME.in и ответов NAME.ans; можно несколько", 0, 0,
+       nullptr, &ignoredText},
+      {"--cc", "CMD", "сборка .c (по умолчанию gcc -O2 -std=gnu11 -I{submissions} -o {program} {source} -lm)",
+       0, 0, nullptr, &settings.cc},
+      {"--cxx", "CMD",
+       "сборка .cc, .cpp, .cxx (по умолчанию g++ -O2 -std=gnu++17 -I{submissions} -o {program} {source})",
+       0, 0, nullptr, &settings.cxx},
+      {"--python", "CMD", "запуск .py (по умолчанию python3 {source})", 0, 0, nullptr,
+       &settings.python},
+      {"--language", "EXT=CMD", "запуск исходника другого языка, например rb=ruby {source}; можно несколько",
+       0, 0, nullptr, &ignoredText},
+      {"--min-failing", "K",
+       "неверное решение должно не пройти хотя бы K тестов каждого набора (по умолчанию 1)", 1,
+       1000000, &settings.fewestFailing},
+      {"--time-limit", "MS", "предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
+       1, 600000, &settings.timeLimit},
+      {"--memory-limit", "MIB", "предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
+       1, 65536, &settings.memoryLimit},
+  };
+  const ToolSyntax syntax = {kTool, "--tests КАТАЛОГ РЕШЕНИЯ", kPurpose, 1, 1};
+  ParsedCommandLine parsed =
+      ParseCommandLine(syntax, options, static_cast<int>(rest.size()), rest.data());
+  int status = 0;
+  if (!ProceedWith(syntax, parsed, &status)) return status;
+  if (lacking) return Refuse(Say(language, "после --tests или --language не хватает значения",
+                                 "--tests or --language lacks its value"), language);
+  if (settings.testFolders.empty())
+    return Refuse(Say(language, "нужен --tests КАТАЛОГ", "--tests DIRECTORY is wanted"), language);
+
+  GateLanguages languages = DefaultLanguages();
+  for (const auto& [text, into] : {std::pair{settings.cc, &languages.c.build},
+                                   {settings.cxx, &languages.cxx.build},
+                                   {settings.python, &languages.python.run}}) {
+    if (text == nullptr) continue;
+    *into = SplitCommand(text);
+    if (into->empty())
+      return Refuse(Say(language, "пустая команда", "an empty command"), language);
+  }
+  for (const std::string& text : settings.languages) {
+    LanguageCommands other;
+    if (!ParseLanguage(text, &other))
+      return Refuse("--language " + text +
+                        Say(language, ": ожидалось РАСШИРЕНИЕ=КОМАНДА",
+                            ": EXTENSION=COMMAND was expected"),
+                    language);
+    languages.others.push_back(std::move(other));
+  }
+
+  const std::string folder = parsed.arguments[0];
+  const SubmissionsFound found = FindSubmissions(folder, languages, language);
+  if (!found.error.empty()) {
+    Complain(kTool, folder + Say(language, ": не удалось прочитать каталог (",
+                                 ": the folder cannot be read (") +
+                        found.error + ")");
+    return kStatusUsage;
+  }
+  if (found.submissions.empty()) {
+    Complain(kTool, folder + Say(language, ": ни одного решения в accepted/, wrong_answer/, "
+                                           "time_limit_exceeded/, run_time_error/",
+                                 ": no submission in accepted/, wrong_answer/, "
+                                 "time_limit_exceeded/, run_time_error/"));
+    return kStatusUsage;
+  }
+  std::vector<LoadedSet> sets(settings.testFolders.size());
+  for (size_t k = 0; k < sets.size(); ++k)
+    if (!LoadTestSet(settings.testFolders[k], &sets[k], language)) return kStatusUsage;
+  GateScratch scratch;
+  if (scratch.path().empty()) {
+    Complain(kTool, Say(language, "не удалось создать временный каталог",
+                        "no scratch folder can be made") +
+                        SystemReason());
+    return kStatusUsage;
+  }
+
+  for (const std::string& skipped : found.skipped)
+    Print(Say(language, "пропущено: ", "skipped: ") + Shown(skipped) + "\n");
+  std::vector<GateSubmission> submissions;
+  std::vector<BuiltSubmission> builds;
+  for (size_t s = 0; s < found.submissions.size(); ++s) {
+    const Submission& submission = found.submissions[s];
+    BuiltSubmission built = BuildSubmission(submission, scratch.Fresh("build"), folder, language);
+    std::string line = std::to_string(s + 1) + "  " + Shown(submission.name);
+    if (!built.buildCommand.empty())
+      line += "\n   " + std::string(Say(language, "сборка: ", "build: ")) +
+              Shown(JoinedCommand(built.buildCommand)) +
+              (built.built ? " (" + std::to_string(built.buildMilliseconds) +
+                                 Say(language, " мс)", " ms)")
+                           : std::string());
+    if (built.built)
+      line += "\n   " + std::string(Say(language, "запуск: ", "run: ")) +
+              Shown(JoinedCommand(built.runCommand));
+    else
+      line += "\n   " + std::string(Say(language, "НЕ СОБРАНО: ", "NOT BUILT: ")) +
+              Shown(built.failure);
+    Print(line + "\n");
+    submissions.push_back({submission.name, submission.expected, built.built});
+    builds.push_back(std::move(built));
+  }
+
+  int64_t total = 0;
+  for (const LoadedSet& loaded : sets)
+    total += static_cast<int64_t>(loaded.tests.size() * submissions.size());
+  Progress progress(kTool, total);
+  int64_t done = 0;
+  const int64_t fullCutoff = RunCutoffMilliseconds(settings.timeLimit);
+  // A TLE submission once past every margin need not show it again: later
+  // runs stop at the limit itself, which still tells TLE from the rest.
+  std::vector<bool> pastMargins(submissions.size(), false);
+  for (LoadedSet& loaded : sets) {
+    GateTestSet& set = loaded.set;
+    set.cells.assign(submissions.size(), std::vector<GateCell>(loaded.tests.size()));
+    for (size_t s = 0; s < submissions.size(); ++s) {
+      for (size_t t = 0; t < loaded.tests.size(); ++t, ++done) {
+        progress.Show(done);
+        if (!submissions[s].built) continue;
+        const int64_t cutoff = pastMargins[s] ? settings.timeLimit + 100 : fullCutoff;
+        std::string notStarted;
+        GateCell cell = RunOnTest(builds[s].runCommand, loaded.tests[t], settings, cutoff,
+                                  scratch, language, &notStarted);
+        if (!notStarted.empty()) {
+          progress.Finish();
+          Complain(kTool, submissions[s].name +
+                              Say(language, ": решение не запустилось: ",
+                                  ": the submission did not start: ") +
+                              notStarted);
+          return kStatusUsage;
+        }
+        if (cutoff != fullCutoff) cell.cutOff = false;
+        if (cell.cutOff) pastMargins[s] = true;
+        set.cells[s][t] = cell;
+      }
+    }
+  }
+  progress.Finish();
+
+  std::vector<GateTestSet> results;
+  for (const LoadedSet& loaded : sets) results.push_back(loaded.set);
+  for (const GateTestSet& set : results) {
+    Print("\n" + std::string(Say(language, "тесты ", "tests ")) + Shown(set.folder) +
+          " (" + std::to_string(set.tests.size()) + ")\n" + TableText(submissions, set, language));
+    std::string weak;
+    for (size_t t : TestsFailingNone(submissions, set)) weak += " " + Shown(set.tests[t]);
+    if (!weak.empty())
+      Print(Say(language, "ни одно неверное решение не падает на:",
+                "no wrong submission fails on:") +
+            weak + "\n");
+    for (const SingleCatch& caught : CaughtByOneTest(submissions, set))
+      Print(Shown(submissions[caught.submission].name) +
+            Say(language, ": не принято только на тесте ", ": fails only test ") +
+            Shown(set.tests[caught.test]) + "\n");
+  }
+  int64_t warnings = 0;
+  const TimeFindings times = FindTimes(submissions, results, settings.timeLimit);
+  Print("\n" + TimeText(submissions, results, times, settings.timeLimit, language, &warnings));
+
+  GateRules rules;
+  rules.timeLimitMilliseconds = settings.timeLimit;
+  rules.fewestFailing = settings.fewestFailing;
+  const std::vector<Contradiction> contradictions =
+      Contradictions(submissions, results, rules, language);
+  for (const Contradiction& contradiction : contradictions)
+    Print(Say(language, "ПРОТИВОРЕЧИЕ: ", "CONTRADICTION: ") +
+          Shown(submissions[contradiction.submission].name) + ": " + Shown(contradiction.why) +
+          "\n");
+  Print(std::to_string(submissions.size()) +
+        Say(language, " решений, наборов тестов: ", " submissions, test sets: ") +
+        std::to_string(results.size()) + "; " +
+        (contradictions.empty()
+             ? Say(language, "каждый исход согласен с каталогом решения",
+                   "every outcome agrees with its submission's folder")
+             : std::to_string(contradictions.size()) +
+                   Say(language, " противоречий", " contradictions")) +
+        (warnings > 0 ? "; " + std::to_string(warnings) + Say(language, " предупреждений", " warnings")
+                      : std::string()) +
+        "\n");
+  return contradictions.empty() ? 0 : kStatusContradiction;
+}
