@@ -15,6 +15,7 @@
 #include "problem_limits.h"
 #include "tools/command_line.h"
 #include "tools/jury_message.h"
+#include "tools/jury_test_check.h"
 #include "tools/progress.h"
 #include "tools/solution_judgement.h"
 #include "tools/solution_process.h"
@@ -28,6 +29,8 @@ namespace {
 
 const char kTool[] = "diepath-judge submissions";
 constexpr int kStatusContradiction = 1;
+// As run's: a test of a set, not a submission, is at fault.
+constexpr int kStatusJuryFault = 3;
 
 const char kPurpose[] =
     "Каждое решение каталога РЕШЕНИЯ (accepted/, wrong_answer/,\n"
@@ -132,9 +135,12 @@ struct LoadedSet {
   std::vector<LoadedTest> tests;
 };
 
-// Every regular NAME.in of the folder, by name, with NAME.ans beside it, as
-// run takes them; false after saying why.
-bool LoadTestSet(const std::string& folder, LoadedSet* loaded, Language language) {
+// Every regular NAME.in of the folder that has its NAME.ans, by name, as
+// run takes them, each checked as run checks it: a test that cannot be
+// trusted is the jury's, and no submission is judged on it. False after
+// saying why; *juryFault when a test is at fault.
+bool LoadTestSet(const std::string& folder, LoadedSet* loaded, Language language,
+                 bool* juryFault) {
   std::vector<std::string> stems;
   std::error_code error;
   std::filesystem::directory_iterator entry(folder, error);
@@ -151,28 +157,46 @@ bool LoadTestSet(const std::string& folder, LoadedSet* loaded, Language language
                         error.message() + ")");
     return false;
   }
+  std::sort(stems.begin(), stems.end());
+  // A test is an input with its answer; an input alone is named, not judged.
+  std::erase_if(stems, [&](const std::string& stem) {
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::path(folder) / (stem + ".ans"), ignored))
+      return false;
+    Complain(kTool, (std::filesystem::path(folder) / (stem + ".in")).string() +
+                        Say(language, ": рядом нет ответа .ans, не судится",
+                            ": no .ans beside it, not judged"));
+    return true;
+  });
   if (stems.empty()) {
-    Complain(kTool, folder + Say(language, ": в каталоге нет ни одного теста NN.in",
-                                 ": the folder holds no test NN.in"));
+    Complain(kTool, folder + Say(language, ": в каталоге нет ни одного теста: входа .in с ответом .ans",
+                                 ": the folder holds no test: no .in with its .ans"));
     return false;
   }
-  std::sort(stems.begin(), stems.end());
   loaded->set.folder = folder;
   loaded->set.tests = stems;
   for (const std::string& stem : stems) {
     const std::string path = (std::filesystem::path(folder) / stem).string();
     LoadedTest test;
     test.input = path + ".in";
-    std::string bytes;
-    // Bounded as every tool reads a test: past the bound the checker finds
-    // no file, and fails as on a missing one.
-    if (ReadTestFile(test.input.c_str(), &bytes) == BoundedReadWhole)
-      test.inputBytes = std::move(bytes);
-    if (ReadTestFile((path + ".ans").c_str(), &bytes) == BoundedReadWhole)
-      test.answerBytes = std::move(bytes);
+    std::string input, answer;
+    const BoundedRead inputReading = ReadTestFile(test.input.c_str(), &input);
+    const BoundedRead answerReading = ReadTestFile((path + ".ans").c_str(), &answer);
+    if (answerReading == BoundedReadWhole) test.answerBytes = answer;
+    const std::string why = JuryTestFault(TextView(input.data(), input.size()), test.answerBytes);
+    const std::string fault =
+        inputReading != BoundedReadWhole    ? test.input + TestFileFault(inputReading)
+        : answerReading != BoundedReadWhole ? path + ".ans" + TestFileFault(answerReading)
+        : why.empty()                       ? std::string()
+                                            : path + ": " + why;
+    if (!fault.empty()) {
+      Complain(kTool, Say(language, "тест жюри неверен: ", "the jury's test is wrong: ") + fault);
+      *juryFault = true;
+    }
+    test.inputBytes = std::move(input);
     loaded->tests.push_back(std::move(test));
   }
-  return true;
+  return !*juryFault;
 }
 
 void Print(const std::string& text) {
@@ -404,8 +428,12 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     return kStatusUsage;
   }
   std::vector<LoadedSet> sets(settings.testFolders.size());
+  bool juryFault = false;
   for (size_t k = 0; k < sets.size(); ++k)
-    if (!LoadTestSet(settings.testFolders[k], &sets[k], language)) return kStatusUsage;
+    if (!LoadTestSet(settings.testFolders[k], &sets[k], language, &juryFault) && !juryFault)
+      return kStatusUsage;
+  // Every wrong test is named first; no verdict on any set would hold.
+  if (juryFault) return kStatusJuryFault;
   GateScratch scratch;
   if (scratch.path().empty()) {
     Complain(kTool, Say(language, "не удалось создать временный каталог",

@@ -218,6 +218,24 @@ TEST_F(SubmissionsModeTest, ALimitWithoutItsMarginsIsWarnedOf) {
   EXPECT_FALSE(Contains(out, "warning: 2025-09")) << out;
 }
 
+TEST_F(SubmissionsModeTest, ATestOfTheJuryAtFaultIsNamedAndNothingIsJudged) {
+  Submit("accepted/right.c", kRightC);
+  Put(Tests() + "/03.in", "a1 a1\n1 2 3 4 5 6\n");
+  const ChildOutcome alone = Gate({});
+  EXPECT_EQ(alone.exitStatus, 0) << alone.standardOutput;
+  EXPECT_TRUE(Contains(alone.standardError, "03.in: no .ans beside it, not judged"))
+      << alone.standardError;
+  EXPECT_TRUE(Row(alone.standardOutput, "03").empty()) << alone.standardOutput;
+
+  Put(Tests() + "/03.ans", "13\n");
+  const ChildOutcome gate = Gate({});
+  EXPECT_EQ(gate.exitStatus, 3);
+  EXPECT_EQ(gate.standardOutput, "");
+  EXPECT_TRUE(Contains(gate.standardError, "the jury's test is wrong: " + Tests() + "/03: "))
+      << gate.standardError;
+  EXPECT_TRUE(std::filesystem::is_empty(TemporaryFolder()));
+}
+
 TEST_F(SubmissionsModeTest, AWrongCommandLineIsRefused) {
   Submit("accepted/right.c", kRightC);
   struct Case {
