@@ -5,6 +5,8 @@
 # number.
 #
 #   make_test_set(folder)   writes folder/00.in, 00.ans, 01.in, ... 30.ans
+#   make_test_set(folder seed)   the same from another seed, to try the
+#     set's kinds beyond the one that ships
 #   test_set_names(folder result)   00 01 ... 30, in order
 # Needs SOURCE, GEN and SOLVE.
 
@@ -17,8 +19,12 @@ function(copy_as from to)
 endfunction()
 
 function(make_test_set folder)
+  set(seed 1)
+  if(ARGC GREATER 1)
+    set(seed ${ARGV1})
+  endif()
   file(REMOVE_RECURSE ${folder})
-  execute_process(COMMAND ${GEN} --count 30 --seed 1 ${folder}
+  execute_process(COMMAND ${GEN} --count 30 --seed ${seed} ${folder}
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "diepath-gen --count failed: ${status}")

@@ -33,15 +33,16 @@ constexpr int kStatusContradiction = 1;
 constexpr int kStatusJuryFault = 3;
 
 const char kPurpose[] =
-    "Каждое решение каталога РЕШЕНИЯ (accepted/, wrong_answer/,\n"
-    "time_limit_exceeded/, run_time_error/) на каждом тесте каждого --tests:\n"
-    "исходники .c, .cc/.cpp/.cxx и .py собираются во временном каталоге, без\n"
-    "оболочки; таблица вердиктов и времени ЦП, первый непринятый тест каждого\n"
-    "решения, тесты, на которых не падает ни одно неверное решение, и\n"
-    "запас предела времени по правилам problemtools и формата 2025-09.\n"
-    "В командах {source} — копия исходника, {program} — что собрать,\n"
-    "{submissions} — каталог РЕШЕНИЯ. Код выхода 1, если исход противоречит\n"
-    "каталогу решения.";
+    "Каждое решение каталога РЕШЕНИЯ, разложенное по вердиктам (accepted/,\n"
+    "wrong_answer/, time_limit_exceeded/, run_time_error/), на каждом тесте\n"
+    "каждого набора --tests, как run: исходники .c, .cc, .cpp, .cxx и .py\n"
+    "собираются во временном каталоге, командой из слов, без оболочки ({source}\n"
+    "— копия исходника, {program} — что собрать, {submissions} — каталог\n"
+    "РЕШЕНИЯ). Таблица: вердикт и мс ЦП в каждой клетке, первый непринятый тест\n"
+    "каждого решения; тесты, на которых не падает ни одно неверное, решения,\n"
+    "которые ловит один тест, и запас предела времени по правилам problemtools\n"
+    "(legacy) и формата 2025-09. Код выхода 0, если каждый исход согласен с\n"
+    "каталогом решения, 1, если нет, 3, если неверен тест жюри";
 
 struct Settings {
   std::vector<std::string> testFolders;
@@ -364,7 +365,7 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   std::vector<char*> rest = TakeRepeated(argc, argv, &settings, &lacking);
   const char* ignoredText = nullptr;
   const std::vector<ToolOption> options = {
-      {"--tests", "DIR", "каталог тестов NAME.in и ответов NAME.ans; можно несколько", 0, 0,
+      {"--tests", "DIR", "набор тестов ИМЯ.in с ответами ИМЯ.ans; можно несколько раз", 0, 0,
        nullptr, &ignoredText},
       {"--cc", "CMD", "сборка .c (по умолчанию gcc -O2 -std=gnu11 -I{submissions} -o {program} {source} -lm)",
        0, 0, nullptr, &settings.cc},
@@ -373,11 +374,10 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
        0, 0, nullptr, &settings.cxx},
       {"--python", "CMD", "запуск .py (по умолчанию python3 {source})", 0, 0, nullptr,
        &settings.python},
-      {"--language", "EXT=CMD", "запуск исходника другого языка, например rb=ruby {source}; можно несколько",
-       0, 0, nullptr, &ignoredText},
-      {"--min-failing", "K",
-       "неверное решение должно не пройти хотя бы K тестов каждого набора (по умолчанию 1)", 1,
-       1000000, &settings.fewestFailing},
+      {"--language", "EXT=CMD", "запуск исходников .EXT командой CMD; можно несколько раз", 0, 0,
+       nullptr, &ignoredText},
+      {"--min-failing", "K", "неверное решение не проходит хотя бы K тестов набора (по умолчанию 1)",
+       1, 1000000, &settings.fewestFailing},
       {"--time-limit", "MS", "предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
        1, 600000, &settings.timeLimit},
       {"--memory-limit", "MIB", "предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",

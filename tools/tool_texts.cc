@@ -117,6 +117,43 @@ constexpr Translation kTranslations[] = {
     {"записать непринятый тест, как он выпал", "write the test not accepted as it was drawn"},
     {"меньший тест должен не проходить по той же причине",
      "a smaller test must fail for the same reason"},
+    // diepath-judge submissions
+    {"--tests КАТАЛОГ РЕШЕНИЯ", "--tests FOLDER SUBMISSIONS"},
+    {"Каждое решение каталога РЕШЕНИЯ, разложенное по вердиктам (accepted/,\n"
+     "wrong_answer/, time_limit_exceeded/, run_time_error/), на каждом тесте\n"
+     "каждого набора --tests, как run: исходники .c, .cc, .cpp, .cxx и .py\n"
+     "собираются во временном каталоге, командой из слов, без оболочки ({source}\n"
+     "— копия исходника, {program} — что собрать, {submissions} — каталог\n"
+     "РЕШЕНИЯ). Таблица: вердикт и мс ЦП в каждой клетке, первый непринятый тест\n"
+     "каждого решения; тесты, на которых не падает ни одно неверное, решения,\n"
+     "которые ловит один тест, и запас предела времени по правилам problemtools\n"
+     "(legacy) и формата 2025-09. Код выхода 0, если каждый исход согласен с\n"
+     "каталогом решения, 1, если нет, 3, если неверен тест жюри",
+     "Every submission of the SUBMISSIONS folder, laid out by verdict (accepted/,\n"
+     "wrong_answer/, time_limit_exceeded/, run_time_error/), on every test of each\n"
+     "--tests set, as run judges one: sources .c, .cc, .cpp, .cxx and .py are\n"
+     "built in a scratch folder by a command of words, no shell ({source} is the\n"
+     "source's copy, {program} what to build, {submissions} the SUBMISSIONS\n"
+     "folder). The table: the verdict and CPU ms in each cell, the first test each\n"
+     "submission fails; the tests that fail no wrong one, the submissions one test\n"
+     "alone catches, and the time limit's margins by problemtools' legacy rules and\n"
+     "the 2025-09 format's. Exit status 0 if every outcome agrees with its\n"
+     "submission's folder, 1 if not, 3 if a test of the jury is wrong"},
+    {"набор тестов ИМЯ.in с ответами ИМЯ.ans; можно несколько раз",
+     "a set of tests NAME.in with answers NAME.ans; may be given many times"},
+    {"сборка .c (по умолчанию gcc -O2 -std=gnu11 -I{submissions} -o {program} {source} -lm)",
+     "builds .c (default gcc -O2 -std=gnu11 -I{submissions} -o {program} {source} -lm)"},
+    {"сборка .cc, .cpp, .cxx (по умолчанию g++ -O2 -std=gnu++17 -I{submissions} -o {program} {source})",
+     "builds .cc, .cpp, .cxx (default g++ -O2 -std=gnu++17 -I{submissions} -o {program} {source})"},
+    {"запуск .py (по умолчанию python3 {source})", "runs .py (default python3 {source})"},
+    {"запуск исходников .EXT командой CMD; можно несколько раз",
+     "runs sources .EXT by the command CMD; may be given many times"},
+    {"неверное решение не проходит хотя бы K тестов набора (по умолчанию 1)",
+     "a wrong submission fails at least K tests of each set (default 1)"},
+    {"предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
+     "the problem's CPU time limit, ms (default " PROBLEM_TIME_LIMIT_MS_TEXT ")"},
+    {"предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
+     "the problem's memory limit, MiB (default " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")"},
     // every tool
     {"эта справка", "this help"},
     {"номер выпуска", "the release number"},
