@@ -44,6 +44,21 @@ int FirstFailing(const GateTestSet& set, size_t submission) {
   return found == row.end() ? -1 : static_cast<int>(found - row.begin());
 }
 
+bool Caught(const GateSubmission& submission, const GateTestSet& set, size_t row,
+            int64_t fewestFailing) {
+  switch (submission.expected) {
+    case ExpectAccepted: return false;
+    case ExpectWrongAnswer: break;
+    case ExpectTimeLimit:
+      if (!Shows(set, row, VerdictTimeLimit)) return false;
+      break;
+    case ExpectRunTimeError:
+      if (!Shows(set, row, VerdictRuntimeError)) return false;
+      break;
+  }
+  return FailingCount(set, row) >= fewestFailing;
+}
+
 std::vector<Contradiction> Contradictions(const std::vector<GateSubmission>& submissions,
                                           const std::vector<GateTestSet>& sets,
                                           const GateRules& rules, Language language) {

@@ -46,6 +46,12 @@ bool Fails(const GateCell& cell);
 // The first failing test of the submission in the set, or -1.
 int FirstFailing(const GateTestSet& set, size_t submission);
 
+// Whether the set has shown all the gate asks of a submission outside
+// accepted/: fewestFailing failing tests, and the verdict of its folder
+// where that is TLE or RE. An accepted one is never done with.
+bool Caught(const GateSubmission& submission, const GateTestSet& set, size_t row,
+            int64_t fewestFailing);
+
 struct Contradiction {
   size_t submission;
   std::string why;  // UTF-8, in the language

@@ -94,6 +94,31 @@ TEST(SubmissionGateTest, AnOutcomeAgainstItsFolderIsAContradiction) {
   }
 }
 
+TEST(SubmissionGateTest, ASubmissionIsCaughtOnceTheSetShowsWhatItsFolderAsks) {
+  struct Case {
+    ExpectedOutcome expected;
+    const char* row;
+    int64_t fewestFailing;
+    bool caught;
+  };
+  const Case cases[] = {
+      {ExpectAccepted, "WA WA WA", 1, false},
+      {ExpectWrongAnswer, "ok WA -", 1, true},
+      {ExpectWrongAnswer, "ok WA -", 2, false},
+      {ExpectWrongAnswer, "TLE:1200 PE -", 2, true},
+      {ExpectWrongAnswer, "FAIL FAIL ok", 1, false},
+      {ExpectTimeLimit, "WA WA -", 1, false},
+      {ExpectTimeLimit, "WA TLE:1500 -", 2, true},
+      {ExpectTimeLimit, "TLE:1500 - -", 2, false},
+      {ExpectRunTimeError, "TLE:1500 WA -", 1, false},
+      {ExpectRunTimeError, "WA RE -", 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(OutcomeFolder(c.expected)) + " " + c.row);
+    EXPECT_EQ(Caught(In(c.expected), Set({c.row}), 0, c.fewestFailing), c.caught);
+  }
+}
+
 TEST(SubmissionGateTest, ASubmissionNotBuiltIsAContradictionOnItsOwn) {
   const std::vector<Contradiction> found = Contradictions(
       {In(ExpectAccepted), In(ExpectWrongAnswer, false)}, {Set({"ok ok", "- -"})}, GateRules{},

@@ -51,6 +51,7 @@ struct Settings {
   const char* cxx = nullptr;
   const char* python = nullptr;
   int64_t fewestFailing = 1;
+  bool stopWhenCaught = false;
   int64_t timeLimit = PROBLEM_TIME_LIMIT_MS;
   int64_t memoryLimit = PROBLEM_MEMORY_LIMIT_MIB;
 };
@@ -378,6 +379,9 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
        nullptr, &ignoredText},
       {"--min-failing", "K", "неверное решение не проходит хотя бы K тестов набора (по умолчанию 1)",
        1, 1000000, &settings.fewestFailing},
+      {"--stop-when-caught", nullptr,
+       "решение не из accepted/ идёт на наборе, только пока не поймано", 0, 0, nullptr, nullptr,
+       &settings.stopWhenCaught},
       {"--time-limit", "MS", "предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
        1, 600000, &settings.timeLimit},
       {"--memory-limit", "MIB", "предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
@@ -467,47 +471,71 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     builds.push_back(std::move(built));
   }
 
-  int64_t total = 0;
-  for (const LoadedSet& loaded : sets)
-    total += static_cast<int64_t>(loaded.tests.size() * submissions.size());
-  Progress progress(kTool, total);
-  int64_t done = 0;
+  // Every run an item: by set, then submission, then test, so that a
+  // submission's runs on a set come in their tests' order.
+  struct Item {
+    size_t set, submission, test;
+  };
+  std::vector<Item> items;
+  for (size_t k = 0; k < sets.size(); ++k) {
+    sets[k].set.cells.assign(submissions.size(), std::vector<GateCell>(sets[k].tests.size()));
+    for (size_t s = 0; s < submissions.size(); ++s)
+      for (size_t t = 0; t < sets[k].tests.size(); ++t) items.push_back({k, s, t});
+  }
   const int64_t fullCutoff = RunCutoffMilliseconds(settings.timeLimit);
   // A TLE submission once past every margin need not show it again: later
-  // runs stop at the limit itself, which still tells TLE from the rest.
+  // runs stop just past the limit, which still tells TLE from the rest.
   std::vector<bool> pastMargins(submissions.size(), false);
-  for (LoadedSet& loaded : sets) {
-    GateTestSet& set = loaded.set;
-    set.cells.assign(submissions.size(), std::vector<GateCell>(loaded.tests.size()));
-    for (size_t s = 0; s < submissions.size(); ++s) {
-      for (size_t t = 0; t < loaded.tests.size(); ++t, ++done) {
-        progress.Show(done);
-        if (!submissions[s].built) continue;
-        const int64_t cutoff = pastMargins[s] ? settings.timeLimit + 100 : fullCutoff;
-        std::string notStarted;
-        GateCell cell = RunOnTest(builds[s].runCommand, loaded.tests[t], settings, cutoff,
-                                  scratch, language, &notStarted);
-        if (!notStarted.empty()) {
-          progress.Finish();
-          Complain(kTool, submissions[s].name +
-                              Say(language, ": решение не запустилось: ",
-                                  ": the submission did not start: ") +
-                              notStarted);
-          return kStatusUsage;
-        }
-        if (cutoff != fullCutoff) cell.cutOff = false;
-        if (cell.cutOff) pastMargins[s] = true;
-        set.cells[s][t] = cell;
-      }
+  std::string notStarted;
+  auto work = [&](const Item& item) {
+    GateCell cell;
+    const GateTestSet& set = sets[item.set].set;
+    if (!submissions[item.submission].built ||
+        (settings.stopWhenCaught &&
+         Caught(submissions[item.submission], set, item.submission, settings.fewestFailing)))
+      return cell;
+    const bool full = !pastMargins[item.submission];
+    std::string failure;
+    cell = RunOnTest(builds[item.submission].runCommand, sets[item.set].tests[item.test],
+                     settings, full ? fullCutoff : settings.timeLimit + 100, scratch, language,
+                     &failure);
+    if (!failure.empty() && notStarted.empty())
+      notStarted = submissions[item.submission].name + ": " + failure;
+    if (!full) cell.cutOff = false;
+    return cell;
+  };
+  auto take = [&](const Item& item, const GateCell& cell) {
+    GateTestSet& set = sets[item.set].set;
+    if (settings.stopWhenCaught &&
+        Caught(submissions[item.submission], set, item.submission, settings.fewestFailing))
+      return notStarted.empty();
+    set.cells[item.submission][item.test] = cell;
+    if (cell.cutOff) pastMargins[item.submission] = true;
+    return notStarted.empty();
+  };
+  {
+    Progress progress(kTool, static_cast<int64_t>(items.size()));
+    for (size_t k = 0; k < items.size(); ++k) {
+      progress.Show(static_cast<int64_t>(k));
+      if (!take(items[k], work(items[k]))) break;
     }
   }
-  progress.Finish();
+  if (!notStarted.empty()) {
+    Complain(kTool, Say(language, "решение не запустилось: ", "a submission did not start: ") +
+                        notStarted);
+    return kStatusUsage;
+  }
 
   std::vector<GateTestSet> results;
   for (const LoadedSet& loaded : sets) results.push_back(loaded.set);
   for (const GateTestSet& set : results) {
     Print("\n" + std::string(Say(language, "тесты ", "tests ")) + Shown(set.folder) +
           " (" + std::to_string(set.tests.size()) + ")\n" + TableText(submissions, set, language));
+    if (settings.stopWhenCaught) {
+      Print(Say(language, "(с --stop-when-caught слабые места набора не ищутся)\n",
+                "(with --stop-when-caught the set's weak spots are not sought)\n"));
+      continue;
+    }
     std::string weak;
     for (size_t t : TestsFailingNone(submissions, set)) weak += " " + Shown(set.tests[t]);
     if (!weak.empty())

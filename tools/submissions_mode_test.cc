@@ -160,6 +160,23 @@ TEST_F(SubmissionsModeTest, FewerFailingTestsThanAskedIsAContradiction) {
       << gate.standardOutput;
 }
 
+TEST_F(SubmissionsModeTest, ACaughtSubmissionRunsNoMoreOnTheSet) {
+  Put(Tests() + "/03.in", "a1 a1\n1 2 3 4 5 6\n");
+  Put(Tests() + "/03.ans", "12\na1 a2 a1\n");
+  Submit("accepted/right.c", kRightC);
+  Submit("wrong_answer/first_only.cc", kFirstOnlyCxx);
+  Submit("run_time_error/crash.py", kCrashPython);
+  const ChildOutcome gate = Gate({"--stop-when-caught", "--min-failing", "2"});
+  EXPECT_EQ(gate.exitStatus, 0) << gate.standardOutput << gate.standardError;
+  const std::string& out = gate.standardOutput;
+  EXPECT_EQ(Row(out, "01"), (std::vector<std::string>{"ok", "ok", "RE"})) << out;
+  EXPECT_EQ(Row(out, "02"), (std::vector<std::string>{"ok", "WA", "RE"})) << out;
+  EXPECT_EQ(Row(out, "03"), (std::vector<std::string>{"ok", "WA", "-"})) << out;
+  EXPECT_TRUE(Contains(out, "(with --stop-when-caught the set's weak spots are not sought)\n"))
+      << out;
+  EXPECT_FALSE(Contains(out, "fails only test")) << out;
+}
+
 TEST_F(SubmissionsModeTest, TheUsersCommandsBuildAndRunWithNamesKeptWhole) {
   // A shell would split this name, run what follows the semicolon and
   // expand the rest.

@@ -150,6 +150,8 @@ constexpr Translation kTranslations[] = {
      "runs sources .EXT by the command CMD; may be given many times"},
     {"неверное решение не проходит хотя бы K тестов набора (по умолчанию 1)",
      "a wrong submission fails at least K tests of each set (default 1)"},
+    {"решение не из accepted/ идёт на наборе, только пока не поймано",
+     "a submission outside accepted/ runs on a set only until it is caught"},
     {"предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
      "the problem's CPU time limit, ms (default " PROBLEM_TIME_LIMIT_MS_TEXT ")"},
     {"предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
