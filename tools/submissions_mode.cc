@@ -560,16 +560,15 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     Print(Say(language, "ПРОТИВОРЕЧИЕ: ", "CONTRADICTION: ") +
           Shown(submissions[contradiction.submission].name) + ": " + Shown(contradiction.why) +
           "\n");
-  Print(std::to_string(submissions.size()) +
-        Say(language, " решений, наборов тестов: ", " submissions, test sets: ") +
-        std::to_string(results.size()) + "; " +
-        (contradictions.empty()
-             ? Say(language, "каждый исход согласен с каталогом решения",
-                   "every outcome agrees with its submission's folder")
-             : std::to_string(contradictions.size()) +
-                   Say(language, " противоречий", " contradictions")) +
-        (warnings > 0 ? "; " + std::to_string(warnings) + Say(language, " предупреждений", " warnings")
-                      : std::string()) +
-        "\n");
+  // Counts after a word, so that no plural has to agree with them.
+  Print(Say(language, "решений ", "submissions ") + std::to_string(submissions.size()) +
+        Say(language, ", наборов тестов ", ", test sets ") + std::to_string(results.size()) +
+        Say(language, ", противоречий ", ", contradictions ") +
+        std::to_string(contradictions.size()) +
+        Say(language, ", предупреждений ", ", warnings ") + std::to_string(warnings) +
+        (contradictions.empty() ? Say(language, "; каждый исход согласен с каталогом решения\n",
+                                      "; every outcome agrees with its submission's folder\n")
+                                : Say(language, "; есть исходы против каталога решения\n",
+                                      "; some outcome contradicts its submission's folder\n")));
   return contradictions.empty() ? 0 : kStatusContradiction;
 }

@@ -146,7 +146,9 @@ TEST_F(SubmissionsModeTest, AnOutcomeAgainstItsFolderFailsTheGate) {
       << out;
   EXPECT_FALSE(Contains(out, "CONTRADICTION: accepted/right.c")) << out;
   EXPECT_TRUE(Contains(out, "no wrong submission fails on: 01 02\n")) << out;
-  EXPECT_TRUE(Contains(out, "; 2 contradictions")) << out;
+  EXPECT_TRUE(Contains(out, "submissions 3, test sets 1, contradictions 2, warnings 0; some "
+                            "outcome contradicts its submission's folder\n"))
+      << out;
 }
 
 TEST_F(SubmissionsModeTest, FewerFailingTestsThanAskedIsAContradiction) {
@@ -230,7 +232,8 @@ TEST_F(SubmissionsModeTest, ALimitWithoutItsMarginsIsWarnedOf) {
            "warning: problemtools legacy: the slowest accepted run, 3",
            "warning: problemtools legacy: time_limit_exceeded/slow.c runs past 2000 ms on no "
            "test\n",
-           "; 2 warnings\n"})
+           ", contradictions 0, warnings 2; every outcome agrees with its submission's "
+           "folder\n"})
     EXPECT_TRUE(Contains(out, line)) << line << "\n" << out;
   EXPECT_FALSE(Contains(out, "warning: 2025-09")) << out;
 }
