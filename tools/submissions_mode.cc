@@ -3,10 +3,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,7 +18,9 @@
 #include "tools/command_line.h"
 #include "tools/jury_message.h"
 #include "tools/jury_test_check.h"
+#include "tools/jobs_in_order.h"
 #include "tools/progress.h"
+#include "tools/scratch_folder.h"
 #include "tools/solution_judgement.h"
 #include "tools/solution_process.h"
 #include "tools/submission_build.h"
@@ -54,6 +58,7 @@ struct Settings {
   bool stopWhenCaught = false;
   int64_t timeLimit = PROBLEM_TIME_LIMIT_MS;
   int64_t memoryLimit = PROBLEM_MEMORY_LIMIT_MIB;
+  int64_t jobs = 1;
 };
 
 // --tests and --language may be given many times, which the tools' one
@@ -94,37 +99,6 @@ std::vector<char*> TakeRepeated(int argc, char** argv, Settings* settings, bool*
   }
   return rest;
 }
-
-// A folder of the gate's own for the builds and the runs, removed with all
-// in it at the end.
-class GateScratch {
- public:
-  GateScratch() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                          "/diepath-judge-XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  GateScratch(const GateScratch&) = delete;
-  GateScratch& operator=(const GateScratch&) = delete;
-  ~GateScratch() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
-  // A new, empty folder, name-numbered within the scratch folder.
-  std::string Fresh(const char* kind) {
-    const std::string folder = path_ + "/" + kind + "-" + std::to_string(++made_);
-    std::error_code ignored;
-    std::filesystem::create_directory(folder, ignored);
-    return folder;
-  }
-
- private:
-  std::string path_;
-  int64_t made_ = 0;
-};
 
 struct LoadedTest {
   std::string input;  // the file's name, for the solution's standard input
@@ -230,33 +204,50 @@ SolutionLimits RunLimits(const Settings& settings, int64_t cpuMilliseconds) {
   return limits;
 }
 
-GateCell RunOnTest(const std::vector<std::string>& command, const LoadedTest& test,
-                   const Settings& settings, int64_t cutoff, GateScratch& scratch,
-                   Language language, std::string* notStarted) {
+struct TestRun {
+  bool ran = false;
   SolutionRequest request;
-  request.command = command;
-  request.inputFile = test.input;
-  request.workingDirectory = scratch.Fresh("run");
-  request.limits = RunLimits(settings, cutoff);
-  const SolutionRun run = RunSolution(request);
-  std::error_code ignored;
-  std::filesystem::remove_all(request.workingDirectory, ignored);
+  SolutionRun run;
+  std::string notStarted;
+};
+
+// On any thread: only the solution runs here.
+TestRun RunOnTest(const std::vector<std::string>& command, const LoadedTest& test,
+                  const Settings& settings, int64_t cutoff, ScratchFolder& scratch,
+                  Language language) {
+  TestRun result;
+  const WorkingFolder working(scratch);
+  if (working.path().empty()) {
+    result.notStarted = Say(language, "не удалось создать рабочий каталог",
+                            "no working folder can be made");
+    return result;
+  }
+  result.ran = true;
+  result.request.command = command;
+  result.request.inputFile = test.input;
+  result.request.workingDirectory = working.path();
+  result.request.limits = RunLimits(settings, cutoff);
+  result.run = RunSolution(result.request);
+  if (result.run.end == SolutionNotStarted) result.notStarted = result.run.startFailure;
+  return result;
+}
+
+// On the calling thread only, as the checker in process is one.
+GateCell Judged(const TestRun& result, const LoadedTest& test, const Settings& settings,
+                Language language) {
   GateCell cell;
+  if (!result.ran) return cell;
+  const SolutionRun& run = result.run;
   cell.ran = true;
   cell.cpuMilliseconds = run.cpuMilliseconds;
-  if (run.end == SolutionNotStarted) {
-    *notStarted = run.startFailure;
-    cell.verdict = VerdictRuntimeError;
-    return cell;
-  }
   CheckFiles files;
   files.names[0] = test.input;
   files.names[1] = "output";
   files.names[2] = test.input.substr(0, test.input.size() - 3) + ".ans";
   files.contents[0] = test.inputBytes;
   files.contents[2] = test.answerBytes;
-  const Judgement judgement = JudgeSolutionRun(run, request.limits, std::move(files), language);
-  cell.verdict = judgement.verdict;
+  cell.verdict =
+      JudgeSolutionRun(run, result.request.limits, std::move(files), language).verdict;
   cell.cutOff = run.end == SolutionCpuLimit || run.end == SolutionWallLimit;
   // Past the package's limit a judging system would have stopped it, what
   // ever it did after.
@@ -382,6 +373,8 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
       {"--stop-when-caught", nullptr,
        "решение не из accepted/ идёт на наборе, только пока не поймано", 0, 0, nullptr, nullptr,
        &settings.stopWhenCaught},
+      {"--jobs", "N", "сколько решений запускать сразу (по умолчанию 1)", 1, 256,
+       &settings.jobs},
       {"--time-limit", "MS", "предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
        1, 600000, &settings.timeLimit},
       {"--memory-limit", "MIB", "предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
@@ -438,7 +431,7 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
       return kStatusUsage;
   // Every wrong test is named first; no verdict on any set would hold.
   if (juryFault) return kStatusJuryFault;
-  GateScratch scratch;
+  ScratchFolder scratch;
   if (scratch.path().empty()) {
     Complain(kTool, Say(language, "не удалось создать временный каталог",
                         "no scratch folder can be made") +
@@ -450,9 +443,22 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     Print(Say(language, "пропущено: ", "skipped: ") + Shown(skipped) + "\n");
   std::vector<GateSubmission> submissions;
   std::vector<BuiltSubmission> builds;
-  for (size_t s = 0; s < found.submissions.size(); ++s) {
+  const int jobs = static_cast<int>(settings.jobs);
+  auto build = [&](int64_t s) {
+    const std::string into = scratch.FreshName("build");
+    std::error_code error;
+    std::filesystem::create_directory(into, error);
+    BuiltSubmission built;
+    if (error)
+      built.failure = Say(language, "не удалось создать каталог сборки",
+                          "no folder for the build can be made");
+    else
+      built = BuildSubmission(found.submissions[static_cast<size_t>(s)], into, folder, language);
+    return built;
+  };
+  auto report = [&](int64_t index, BuiltSubmission& built) {
+    const size_t s = static_cast<size_t>(index);
     const Submission& submission = found.submissions[s];
-    BuiltSubmission built = BuildSubmission(submission, scratch.Fresh("build"), folder, language);
     std::string line = std::to_string(s + 1) + "  " + Shown(submission.name);
     if (!built.buildCommand.empty())
       line += "\n   " + std::string(Say(language, "сборка: ", "build: ")) +
@@ -469,7 +475,10 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     Print(line + "\n");
     submissions.push_back({submission.name, submission.expected, built.built});
     builds.push_back(std::move(built));
-  }
+    return true;
+  };
+  RunJobsInOrder<BuiltSubmission>(static_cast<int64_t>(found.submissions.size()), jobs, build,
+                                  report);
 
   // Every run an item: by set, then submission, then test, so that a
   // submission's runs on a set come in their tests' order.
@@ -485,41 +494,53 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   const int64_t fullCutoff = RunCutoffMilliseconds(settings.timeLimit);
   // A TLE submission once past every margin need not show it again: later
   // runs stop just past the limit, which still tells TLE from the rest.
-  std::vector<bool> pastMargins(submissions.size(), false);
-  std::string notStarted;
-  auto work = [&](const Item& item) {
-    GateCell cell;
-    const GateTestSet& set = sets[item.set].set;
-    if (!submissions[item.submission].built ||
-        (settings.stopWhenCaught &&
-         Caught(submissions[item.submission], set, item.submission, settings.fewestFailing)))
-      return cell;
-    const bool full = !pastMargins[item.submission];
-    std::string failure;
-    cell = RunOnTest(builds[item.submission].runCommand, sets[item.set].tests[item.test],
-                     settings, full ? fullCutoff : settings.timeLimit + 100, scratch, language,
-                     &failure);
-    if (!failure.empty() && notStarted.empty())
-      notStarted = submissions[item.submission].name + ": " + failure;
-    if (!full) cell.cutOff = false;
-    return cell;
+  // Read by the runs and set as results are taken, in the items' order, so
+  // that what is shown never depends on which run ended first: a run that
+  // started before the flag only costs its time.
+  std::unique_ptr<std::atomic<bool>[]> pastMargins(new std::atomic<bool>[submissions.size()]);
+  std::unique_ptr<std::atomic<bool>[]> doneWith(
+      new std::atomic<bool>[sets.size() * submissions.size()]);
+  for (size_t s = 0; s < submissions.size(); ++s) pastMargins[s] = false;
+  const auto doneFlag = [&](const Item& item) -> std::atomic<bool>& {
+    return doneWith[item.set * submissions.size() + item.submission];
   };
-  auto take = [&](const Item& item, const GateCell& cell) {
+  for (size_t k = 0; k < sets.size() * submissions.size(); ++k) doneWith[k] = false;
+  struct Run {
+    TestRun test;
+    bool full = false;
+  };
+  auto work = [&](int64_t index) {
+    const Item& item = items[static_cast<size_t>(index)];
+    Run run;
+    if (!submissions[item.submission].built || doneFlag(item)) return run;
+    run.full = !pastMargins[item.submission];
+    run.test = RunOnTest(builds[item.submission].runCommand, sets[item.set].tests[item.test],
+                         settings, run.full ? fullCutoff : settings.timeLimit + 100, scratch,
+                         language);
+    return run;
+  };
+  std::string notStarted;
+  Progress progress(kTool, static_cast<int64_t>(items.size()));
+  auto take = [&](int64_t index, Run& run) {
+    progress.Show(index + 1);
+    const Item& item = items[static_cast<size_t>(index)];
+    if (!run.test.notStarted.empty()) {
+      notStarted = submissions[item.submission].name + ": " + run.test.notStarted;
+      return false;
+    }
+    if (doneFlag(item)) return true;
     GateTestSet& set = sets[item.set].set;
-    if (settings.stopWhenCaught &&
-        Caught(submissions[item.submission], set, item.submission, settings.fewestFailing))
-      return notStarted.empty();
+    GateCell cell = Judged(run.test, sets[item.set].tests[item.test], settings, language);
+    if (!run.full) cell.cutOff = false;
     set.cells[item.submission][item.test] = cell;
     if (cell.cutOff) pastMargins[item.submission] = true;
-    return notStarted.empty();
+    if (settings.stopWhenCaught &&
+        Caught(submissions[item.submission], set, item.submission, settings.fewestFailing))
+      doneFlag(item) = true;
+    return true;
   };
-  {
-    Progress progress(kTool, static_cast<int64_t>(items.size()));
-    for (size_t k = 0; k < items.size(); ++k) {
-      progress.Show(static_cast<int64_t>(k));
-      if (!take(items[k], work(items[k]))) break;
-    }
-  }
+  RunJobsInOrder<Run>(static_cast<int64_t>(items.size()), jobs, work, take);
+  progress.Finish();
   if (!notStarted.empty()) {
     Complain(kTool, Say(language, "решение не запустилось: ", "a submission did not start: ") +
                         notStarted);

@@ -179,6 +179,41 @@ TEST_F(SubmissionsModeTest, ACaughtSubmissionRunsNoMoreOnTheSet) {
   EXPECT_FALSE(Contains(out, "fails only test")) << out;
 }
 
+TEST_F(SubmissionsModeTest, ManyJobsJudgeAsOneDoes) {
+  for (const char* stem : {"03", "04", "05"}) {
+    Put(Tests() + "/" + stem + ".in", "a1 a1\n1 2 3 4 5 6\n");
+    Put(Tests() + "/" + stem + ".ans", "12\na1 a2 a1\n");
+  }
+  Submit("accepted/right.c", kRightC);
+  Submit("accepted/right.py", kRightPython);
+  Submit("wrong_answer/first_only.cc", kFirstOnlyCxx);
+  Submit("wrong_answer/right.py", kRightPython);
+  Submit("run_time_error/crash.py", kCrashPython);
+  // Without their milliseconds, which differ from run to run.
+  auto verdicts = [](const std::string& out) {
+    std::string text;
+    for (const char* row : {"01", "02", "03", "04", "05", "first"})
+      for (const std::string& word : Row(out, row)) text += word + " ";
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("build: ") == std::string::npos && line.find("run: ") == std::string::npos &&
+          line.find("CONTRADICTION") != std::string::npos)
+        text += line + "\n";
+    return text;
+  };
+  for (const char* caught : {"--min-failing=1", "--stop-when-caught"}) {
+    SCOPED_TRACE(caught);
+    const ChildOutcome one = Gate({caught, "--jobs", "1"});
+    const ChildOutcome many = Gate({caught, "--jobs", "6"});
+    EXPECT_EQ(one.exitStatus, 1) << one.standardOutput;
+    EXPECT_EQ(many.exitStatus, 1) << many.standardOutput;
+    EXPECT_NE(verdicts(one.standardOutput), "");
+    EXPECT_EQ(verdicts(many.standardOutput), verdicts(one.standardOutput))
+        << one.standardOutput << many.standardOutput;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(TemporaryFolder()));
+}
+
 TEST_F(SubmissionsModeTest, TheUsersCommandsBuildAndRunWithNamesKeptWhole) {
   // A shell would split this name, run what follows the semicolon and
   // expand the rest.
