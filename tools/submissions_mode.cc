@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -480,66 +481,77 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   RunJobsInOrder<BuiltSubmission>(static_cast<int64_t>(found.submissions.size()), jobs, build,
                                   report);
 
-  // Every run an item: by set, then submission, then test, so that a
-  // submission's runs on a set come in their tests' order.
-  struct Item {
-    size_t set, submission, test;
+  // A job is one submission on one set, its tests in their order, so that
+  // when it is caught never depends on other runs; many such jobs run at
+  // once. The slow ones, of time_limit_exceeded/, start first, so that the
+  // last to end is not one of them.
+  struct Job {
+    size_t set, submission;
   };
-  std::vector<Item> items;
-  for (size_t k = 0; k < sets.size(); ++k) {
-    sets[k].set.cells.assign(submissions.size(), std::vector<GateCell>(sets[k].tests.size()));
+  std::vector<Job> jobList;
+  for (bool slow : {true, false})
     for (size_t s = 0; s < submissions.size(); ++s)
-      for (size_t t = 0; t < sets[k].tests.size(); ++t) items.push_back({k, s, t});
-  }
+      if ((submissions[s].expected == ExpectTimeLimit) == slow)
+        for (size_t k = 0; k < sets.size(); ++k) jobList.push_back({k, s});
   const int64_t fullCutoff = RunCutoffMilliseconds(settings.timeLimit);
   // A TLE submission once past every margin need not show it again: later
-  // runs stop just past the limit, which still tells TLE from the rest.
-  // Read by the runs and set as results are taken, in the items' order, so
-  // that what is shown never depends on which run ended first: a run that
-  // started before the flag only costs its time.
+  // runs stop just past the limit, which still tells TLE from the rest, and
+  // every cell past the margins ran to the full cutoff.
   std::unique_ptr<std::atomic<bool>[]> pastMargins(new std::atomic<bool>[submissions.size()]);
-  std::unique_ptr<std::atomic<bool>[]> doneWith(
-      new std::atomic<bool>[sets.size() * submissions.size()]);
   for (size_t s = 0; s < submissions.size(); ++s) pastMargins[s] = false;
-  const auto doneFlag = [&](const Item& item) -> std::atomic<bool>& {
-    return doneWith[item.set * submissions.size() + item.submission];
-  };
-  for (size_t k = 0; k < sets.size() * submissions.size(); ++k) doneWith[k] = false;
-  struct Run {
-    TestRun test;
-    bool full = false;
+  // The checker in process is one for the whole judge.
+  std::mutex checker;
+  struct Row {
+    std::vector<GateCell> cells;
+    std::string notStarted;
   };
   auto work = [&](int64_t index) {
-    const Item& item = items[static_cast<size_t>(index)];
-    Run run;
-    if (!submissions[item.submission].built || doneFlag(item)) return run;
-    run.full = !pastMargins[item.submission];
-    run.test = RunOnTest(builds[item.submission].runCommand, sets[item.set].tests[item.test],
-                         settings, run.full ? fullCutoff : settings.timeLimit + 100, scratch,
-                         language);
-    return run;
+    const Job& job = jobList[static_cast<size_t>(index)];
+    const LoadedSet& loaded = sets[job.set];
+    GateTestSet row;  // the one submission's, for Caught
+    row.folder = loaded.set.folder;
+    row.tests = loaded.set.tests;
+    row.cells.assign(1, std::vector<GateCell>(loaded.tests.size()));
+    Row result;
+    for (size_t t = 0; t < loaded.tests.size() && submissions[job.submission].built; ++t) {
+      if (settings.stopWhenCaught &&
+          Caught(submissions[job.submission], row, 0, settings.fewestFailing))
+        break;
+      const bool full = !pastMargins[job.submission];
+      const TestRun run = RunOnTest(builds[job.submission].runCommand, loaded.tests[t], settings,
+                                    full ? fullCutoff : settings.timeLimit + 100, scratch,
+                                    language);
+      if (!run.notStarted.empty()) {
+        result.notStarted = run.notStarted;
+        break;
+      }
+      GateCell cell;
+      {
+        const std::lock_guard<std::mutex> hold(checker);
+        cell = Judged(run, loaded.tests[t], settings, language);
+      }
+      if (!full) cell.cutOff = false;
+      if (cell.cutOff) pastMargins[job.submission] = true;
+      row.cells[0][t] = cell;
+    }
+    result.cells = std::move(row.cells[0]);
+    return result;
   };
   std::string notStarted;
-  Progress progress(kTool, static_cast<int64_t>(items.size()));
-  auto take = [&](int64_t index, Run& run) {
+  Progress progress(kTool, static_cast<int64_t>(jobList.size()));
+  auto take = [&](int64_t index, Row& row) {
     progress.Show(index + 1);
-    const Item& item = items[static_cast<size_t>(index)];
-    if (!run.test.notStarted.empty()) {
-      notStarted = submissions[item.submission].name + ": " + run.test.notStarted;
+    const Job& job = jobList[static_cast<size_t>(index)];
+    if (!row.notStarted.empty()) {
+      notStarted = submissions[job.submission].name + ": " + row.notStarted;
       return false;
     }
-    if (doneFlag(item)) return true;
-    GateTestSet& set = sets[item.set].set;
-    GateCell cell = Judged(run.test, sets[item.set].tests[item.test], settings, language);
-    if (!run.full) cell.cutOff = false;
-    set.cells[item.submission][item.test] = cell;
-    if (cell.cutOff) pastMargins[item.submission] = true;
-    if (settings.stopWhenCaught &&
-        Caught(submissions[item.submission], set, item.submission, settings.fewestFailing))
-      doneFlag(item) = true;
+    sets[job.set].set.cells[job.submission] = std::move(row.cells);
     return true;
   };
-  RunJobsInOrder<Run>(static_cast<int64_t>(items.size()), jobs, work, take);
+  for (LoadedSet& loaded : sets)
+    loaded.set.cells.assign(submissions.size(), std::vector<GateCell>(loaded.tests.size()));
+  RunJobsInOrder<Row>(static_cast<int64_t>(jobList.size()), jobs, work, take);
   progress.Finish();
   if (!notStarted.empty()) {
     Complain(kTool, Say(language, "решение не запустилось: ", "a submission did not start: ") +
