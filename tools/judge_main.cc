@@ -33,6 +33,7 @@
 #include "tools/stress_source.h"
 #include "tools/submissions_mode.h"
 #include "tools/test_file.h"
+#include "tools/test_folder.h"
 #include "tools/tool_file.h"
 #include "tools/user_language.h"
 #include "util/standard_descriptors.h"
@@ -213,40 +214,7 @@ int RunOnTests(const std::string& tool, const char* directory,
                const std::vector<std::string>& command, const SolutionLimits& limits,
                int jobs) {
   std::vector<std::string> stems;
-  std::error_code error;
-  // Stepped with the error kept, so that a folder failing midway is said,
-  // not thrown.
-  std::filesystem::directory_iterator entry(directory, error);
-  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    std::error_code typeError;
-    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0 &&
-        entry->is_regular_file(typeError))
-      stems.push_back(name.substr(0, name.size() - 3));
-  }
-  if (error) {
-    Complain(tool.c_str(), std::string(directory) +
-                               Say(language, ": не удалось прочитать каталог (",
-                                   ": the folder cannot be read (") +
-                               error.message() + ")");
-    return kStatusUsage;
-  }
-  if (stems.empty()) {
-    Complain(tool.c_str(), std::string(directory) + Say(language, ": в каталоге нет ни одного теста: входа .in с ответом .ans",
-                                                ": the folder holds no test: no .in with its .ans"));
-    return kStatusUsage;
-  }
-  std::sort(stems.begin(), stems.end());
-  // A test is an input with its answer; an input alone is named, not judged.
-  std::erase_if(stems, [&](const std::string& stem) {
-    std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::path(directory) / (stem + ".ans"), ignored))
-      return false;
-    Complain(tool.c_str(), (std::filesystem::path(directory) / (stem + ".in")).string() +
-                               Say(language, ": рядом нет ответа .ans, не судится",
-                                   ": no .ans beside it, not judged"));
-    return true;
-  });
+  if (!FolderTests(tool.c_str(), directory, language, &stems)) return kStatusUsage;
   ScratchFolder scratch;
   if (!Made(scratch, tool)) return kStatusUsage;
 

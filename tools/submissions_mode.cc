@@ -28,6 +28,7 @@
 #include "tools/submission_gate.h"
 #include "tools/submission_sources.h"
 #include "tools/test_file.h"
+#include "tools/test_folder.h"
 #include "tools/user_language.h"
 
 namespace {
@@ -112,44 +113,13 @@ struct LoadedSet {
   std::vector<LoadedTest> tests;
 };
 
-// Every regular NAME.in of the folder that has its NAME.ans, by name, as
-// run takes them, each checked as run checks it: a test that cannot be
+// The folder's tests as run takes them, each checked as run checks it: a test that cannot be
 // trusted is the jury's, and no submission is judged on it. False after
 // saying why; *juryFault when a test is at fault.
 bool LoadTestSet(const std::string& folder, LoadedSet* loaded, Language language,
                  bool* juryFault) {
   std::vector<std::string> stems;
-  std::error_code error;
-  std::filesystem::directory_iterator entry(folder, error);
-  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    std::error_code typeError;
-    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".in") == 0 &&
-        entry->is_regular_file(typeError))
-      stems.push_back(name.substr(0, name.size() - 3));
-  }
-  if (error) {
-    Complain(kTool, folder + Say(language, ": не удалось прочитать каталог (",
-                                 ": the folder cannot be read (") +
-                        error.message() + ")");
-    return false;
-  }
-  std::sort(stems.begin(), stems.end());
-  // A test is an input with its answer; an input alone is named, not judged.
-  std::erase_if(stems, [&](const std::string& stem) {
-    std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::path(folder) / (stem + ".ans"), ignored))
-      return false;
-    Complain(kTool, (std::filesystem::path(folder) / (stem + ".in")).string() +
-                        Say(language, ": рядом нет ответа .ans, не судится",
-                            ": no .ans beside it, not judged"));
-    return true;
-  });
-  if (stems.empty()) {
-    Complain(kTool, folder + Say(language, ": в каталоге нет ни одного теста: входа .in с ответом .ans",
-                                 ": the folder holds no test: no .in with its .ans"));
-    return false;
-  }
+  if (!FolderTests(kTool, folder, language, &stems)) return false;
   loaded->set.folder = folder;
   loaded->set.tests = stems;
   for (const std::string& stem : stems) {
@@ -376,9 +346,15 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
        &settings.stopWhenCaught},
       {"--jobs", "N", "сколько решений запускать сразу (по умолчанию 1)", 1, 256,
        &settings.jobs},
-      {"--time-limit", "MS", "предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
+      // The problem's defaults in both languages here, not in the tools'
+      // common texts, which the packages' validators share.
+      {"--time-limit", "MS",
+       Say(language, "предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
+           "the problem's CPU time limit, ms (default " PROBLEM_TIME_LIMIT_MS_TEXT ")"),
        1, 600000, &settings.timeLimit},
-      {"--memory-limit", "MIB", "предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
+      {"--memory-limit", "MIB",
+       Say(language, "предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
+           "the problem's memory limit, MiB (default " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")"),
        1, 65536, &settings.memoryLimit},
   };
   const ToolSyntax syntax = {kTool, "--tests КАТАЛОГ РЕШЕНИЯ", kPurpose, 1, 1};

@@ -152,10 +152,6 @@ constexpr Translation kTranslations[] = {
      "a wrong submission fails at least K tests of each set (default 1)"},
     {"решение не из accepted/ идёт на наборе, только пока не поймано",
      "a submission outside accepted/ runs on a set only until it is caught"},
-    {"предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
-     "the problem's CPU time limit, ms (default " PROBLEM_TIME_LIMIT_MS_TEXT ")"},
-    {"предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
-     "the problem's memory limit, MiB (default " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")"},
     // every tool
     {"эта справка", "this help"},
     {"номер выпуска", "the release number"},
