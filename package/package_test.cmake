@@ -50,8 +50,9 @@ endforeach()
 package_setting(TIME_LIMIT seconds)
 package_setting(MEMORY_LIMIT mebibytes)
 if(FORMAT STREQUAL "legacy")
-  require_lines(${package}/problem.yaml "name: Die Path"
-                "rights_owner: Die-path checker maintainers" "validation: custom"
+  require_lines(${package}/problem.yaml "name: Die Path" "source: Die-path checker"
+                "rights_owner: Die-path checker maintainers" "license: cc by-sa"
+                "validation: custom" "validator_flags: lang=en"
                 "limits:\n  memory: ${mebibytes}")
   require_lines(${package}/.timelimit "${seconds}")
 else()
