@@ -77,7 +77,24 @@ if(NOT status EQUAL 0)
   fail("validator.cpp does not build as C++17")
 endif()
 
-# run(program expected arguments... [< input]): the exit status is expected.
+# Every solution is what problem.xml says it is: one C++17 file.
+string(REGEX MATCHALL "solutions/[^\"]*\" type=\"cpp\\.g\\+\\+17\"" solutions "${xml}")
+string(REGEX MATCHALL "<solution " declared "${xml}")
+list(LENGTH solutions count)
+list(LENGTH declared wanted)
+if(NOT count EQUAL wanted)
+  fail("${wanted} solutions, ${count} of them C++17")
+endif()
+foreach(solution ${solutions})
+  string(REGEX REPLACE "\".*$" "" solution "${solution}")
+  execute_process(COMMAND c++ -std=c++17 -fsyntax-only ${package}/${solution}
+                  RESULT_VARIABLE status ERROR_VARIABLE said)
+  if(NOT status EQUAL 0)
+    fail("${solution} does not build alone as C++17: ${said}")
+  endif()
+endforeach()
+
+# expect_status(what expected COMMAND program arguments... [INPUT file]).
 function(expect_status what expected)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "INPUT" "COMMAND")
   if(arg_INPUT)
