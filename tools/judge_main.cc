@@ -597,19 +597,20 @@ std::string SourceRefusal(const char* kindName, const char* generator, const cha
 
 int Usage() {
   Complain(kTool, Say(language,
-                     "нужна команда: run или stress, а после -- — решение "
-                     "(справка: diepath-judge --help)",
-                     "wanted: run or stress, and after -- the solution "
-                     "(help: diepath-judge --help)"));
+                     "нужна команда: run или stress, а после -- — решение, или "
+                     "submissions и каталог решений (справка: diepath-judge --help)",
+                     "wanted: run or stress, and after -- the solution, or submissions "
+                     "and a folder of submissions (help: diepath-judge --help)"));
   return kStatusUsage;
 }
 
-// diepath-judge --help: each mode's help in turn, the purpose once.
+// diepath-judge --help: each mode's help in turn, the purpose of run and
+// stress once.
 bool purposeShown = false;
 int JudgeMain(int argc, char** argv);
 
 int WholeHelp() {
-  for (const char* mode : {"run", "stress"}) {
+  for (const char* mode : {"run", "stress", "submissions"}) {
     char* arguments[] = {const_cast<char*>(kTool), const_cast<char*>(mode),
                          const_cast<char*>("--help"), nullptr};
     if (purposeShown) Print("\n");

@@ -309,7 +309,25 @@ TEST_F(SubmissionsModeTest, AWrongCommandLineIsRefused) {
       {{"submissions", "--tests", Tests(), Tests()}, "no submission in accepted/"},
       {{"submissions", "--tests", Tests(), Submissions(), "--tests"},
        "--tests or --language lacks its value"},
+      {{"submissions", "--tests", Tests(), "--nothing", Submissions()}, "unknown option"},
+      {{"submisions", "--tests", Tests(), Submissions()}, "or submissions and a folder of"},
   };
+  // English through and through: no Cyrillic letter (lead bytes D0, D1).
+  for (const std::vector<std::string>& help :
+       {std::vector<std::string>{JUDGE_PROGRAM, "submissions", "--help"},
+        std::vector<std::string>{JUDGE_PROGRAM, "--help"}}) {
+    ChildRequest request;
+    request.arguments = help;
+    request.environment = std::vector<std::string>{"LC_ALL=C"};
+    const ChildOutcome said = RunChild(request);
+    EXPECT_EQ(said.exitStatus, 0);
+    EXPECT_TRUE(Contains(said.standardOutput, "usage: diepath-judge submissions [options] "
+                                              "--tests FOLDER SUBMISSIONS\n"))
+        << said.standardOutput;
+    EXPECT_TRUE(Contains(said.standardOutput, "  --stop-when-caught  ")) << said.standardOutput;
+    EXPECT_EQ(said.standardOutput.find_first_of("\xD0\xD1"), std::string::npos)
+        << said.standardOutput;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
     ChildRequest request;
