@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -257,6 +258,30 @@ TEST_F(Win32PlatformTest, SymlinkedResultFileStaysAndItsTargetGetsTheReport) {
   EXPECT_EQ(ReadWhole(process_->Argument(1)), "ok\r\n");
   DWORD attributes = GetFileAttributesW(link.c_str());
   EXPECT_NE(attributes & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+}
+
+TEST_F(Win32PlatformTest, RemovedMessageFileIsOnlyOneOfTheWritersOwn) {
+  std::wstring answer = Make(L"answer.txt", "120");
+  ASSERT_TRUE(CreateHardLinkW((folder_ / L"hard.txt").c_str(), answer.c_str(),
+                              nullptr));
+  Make(L"message.txt", "WA");
+  ASSERT_TRUE(fs::create_directory(folder_ / L"sub.txt"));
+  Start({folder_.wstring(), answer});
+  FileHandle file = Open(process_->Argument(1));
+  ASSERT_NE(file, kNoFile);
+  files_->Close(file);
+  const char* folder = process_->Argument(0);
+  EXPECT_FALSE(files_->RemoveMessageFile(folder, "hard.txt"));
+  EXPECT_FALSE(files_->RemoveMessageFile(folder, "sub.txt"));
+  EXPECT_TRUE(files_->RemoveMessageFile(folder, "message.txt"));
+  EXPECT_TRUE(files_->RemoveMessageFile(folder, "absent.txt"));
+  EXPECT_EQ(ReadWhole(process_->Argument(1)), "120");
+  std::vector<std::wstring> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+    names.push_back(entry.path().filename().wstring());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"answer.txt", L"hard.txt",
+                                              L"sub.txt"}));
 }
 
 TEST_F(Win32PlatformTest, TestFileThatCouldNotBeOpenedIsStillRefused) {
