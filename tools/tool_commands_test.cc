@@ -666,12 +666,15 @@ TEST_F(ToolCommandsTest, ASmallerSetReplacesALargerOneAndSaysWhatChanged) {
 TEST_F(ToolCommandsTest, ASetRemovesNothingButRecordedTests) {
   const std::string set = scratch_.File("set");
   std::filesystem::create_directories(set);
-  const char* kept[] = {"outside.in", "set/hand.in", "set/notes.txt", "set/05.out"};
+  const char* kept[] = {"outside.in", "absolute.in", "set/hand.in", "set/notes.txt",
+                        "set/05.out"};
   for (const char* name : kept) WriteInput(name, "kept\n");
   WriteInput("set/05.in", "recorded\n");
+  // The absolute name stays in the scratch folder, so a broken gen cannot
+  // reach the machine's own files.
   WriteInput("set/testset.txt",
-             "# edited\n../outside.in hand.in anywhere x\nnotes.txt 05.out anywhere x\n"
-             "/etc/passwd 05.in anywhere x\n");
+             "# edited\n../outside.in hand.in anywhere x\nnotes.txt 05.out anywhere x\n" +
+                 scratch_.File("absolute.in") + " 05.in anywhere x\n");
   ChildOutcome run = Run({GEN_PROGRAM, "--count", "2", set});
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   EXPECT_EQ(run.standardError, "diepath-gen: " + set + "/05.in: тест прежнего набора удалён\n");
