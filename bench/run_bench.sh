@@ -253,6 +253,7 @@ fi
 if [ -x "$built/tools/diepath-judge" ] && [ -x "$built/tools/diepath-gen" ]; then
   : >"$work/stress.goals"
   sh "$root/bench/stress_bench.sh" "$work" "$built/tools" "$checker" "$work/stress.goals"
+  sh "$root/bench/judge_jobs_bench.sh" "$work" "$built/tools" "$work/stress.goals"
   printf '%-46s %6s  %-5s %s\n' goal figure aim verdict
   cat "$work/stress.goals"
 fi

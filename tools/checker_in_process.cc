@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -155,6 +156,10 @@ std::string CheckerVerdict::Line(Language language) const {
 }
 
 CheckerVerdict RunCheckerOn(const CheckFiles& files) {
+  // The checker runs on the one machine installed: checks wanted by runs
+  // going on at once take their turns.
+  static std::mutex oneAtATime;
+  const std::lock_guard<std::mutex> turn(oneAtATime);
   LoadedFilesMachine machine(files);
   CheckerVerdict result;
   KeptVerdict reporter(&result.verdict);

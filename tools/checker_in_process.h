@@ -41,7 +41,8 @@ struct CheckerVerdict {
 };
 
 // The checker itself, run to its end inside this process on an in-memory
-// platform: its verdict, not a second judgement.
+// platform: its verdict, not a second judgement. Threads may call it at
+// once; they take turns.
 CheckerVerdict RunCheckerOn(const CheckFiles& files);
 
 // Loads the input and the answer, read-only; a regular output stays on

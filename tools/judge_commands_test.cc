@@ -137,6 +137,12 @@ TEST_F(JudgeCommandsTest, SubmissionsFailWhereTheKattisValidatorRejectsThem) {
       rejected += verdict != "ok";
     }
     EXPECT_EQ(run.exitStatus, rejected == 0 ? 0 : 1);
+    // Run eight at once, every verdict and the summary stay.
+    const ChildOutcome atOnce = InRussian(
+        {JUDGE_PROGRAM, "run", "--tests", tests, "--jobs", "8", "--", solution});
+    EXPECT_EQ(Verdicts(atOnce.standardOutput), verdicts) << atOnce.standardOutput;
+    EXPECT_EQ(atOnce.standardOutput.substr(atOnce.standardOutput.rfind("итого")),
+              run.standardOutput.substr(run.standardOutput.rfind("итого")));
     EXPECT_EQ(rejected == 0, std::string(name) == "diepath") << run.standardOutput;
     EXPECT_TRUE(Contains(run.standardOutput, rejected == 0 ? "; все приняты\n"
                                                            : "; приняты не все\n"));

@@ -139,10 +139,6 @@ SolutionRun RunInFolder(const std::vector<std::string>& command, const std::stri
   return RunSolution(request);
 }
 
-// The checker in process is one machine at a time; solutions run at once
-// are judged in turn.
-std::mutex checkerInUse;
-
 // The checker's writer keeps the names it works on in static storage, so
 // tests run at once are written in turn: two at once would swap names.
 std::mutex writerInUse;
@@ -173,7 +169,6 @@ TestRun RunOnTest(const std::vector<std::string>& command, const SolutionLimits&
   if (ReadTestFile(inputFile.c_str(), &input) == BoundedReadWhole)
     files.contents[0] = std::move(input);
   files.contents[2] = std::move(answer);
-  const std::lock_guard<std::mutex> checking(checkerInUse);
   result.judgement = JudgeSolutionRun(result.run, limits, std::move(files), language);
   return result;
 }

@@ -1,0 +1,81 @@
+#!/bin/sh
+# diepath-judge --jobs N against one job: the same tests and solution, N
+# solutions at a time, for run and for stress. Each test costs the solution
+# some tens of milliseconds of CPU (diepath-solve on the largest board), so
+# the figures show how far running at once carries, not the judge's own
+# cost a test. Wall-clock tests a second, the median of rounds taken in
+# turn; the goal is 0.8 N times one job's rate, up to the machine's cores.
+#
+# Usage: bench/judge_jobs_bench.sh WORK TOOLS_DIR GOALS
+#   TOOLS_DIR holds diepath-judge, diepath-gen and diepath-solve; GOALS is
+#   run_bench.sh's file of goals, which gets one line per N.
+# Environment: JOBS_TESTS (48) tests a round, JOBS_ROUNDS (3), JOBS_MOST
+#   (the cores online) the largest N.
+set -eu
+
+work=$1
+tools=$(cd "$2" && pwd)
+goals=$3
+tests=${JOBS_TESTS:-48}
+rounds=${JOBS_ROUNDS:-3}
+cores=$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
+most=${JOBS_MOST:-$cores}
+judge=$tools/diepath-judge
+solve=$tools/diepath-solve
+
+set_folder=$work/jobs-tests
+mkdir -p "$set_folder"
+i=1
+while [ "$i" -le "$tests" ]; do
+  name=$(printf '%03d' "$i")
+  printf 'a1 z9\n-5 -3 -7 -1 -2 -%d\n' $((i % 9 + 1)) >"$set_folder/$name.in"
+  "$solve" "$set_folder/$name.in" >"$set_folder/$name.ans"
+  i=$((i + 1))
+done
+
+now() { date +%s%N; }
+
+# Tests a second of one round; $1: run or stress, $2: N.
+round() {
+  started=$(now)
+  if [ "$1" = run ]; then
+    "$judge" run --tests "$set_folder" --jobs "$2" -- "$solve" /dev/stdin >/dev/null ||
+      { echo "judge_jobs_bench: run found a test not accepted" >&2; exit 1; }
+  else
+    (cd "$work" && "$judge" stress --count "$tests" --kind single --letters 26 --digits 9 \
+      --min-face -9 --max-face -1 --jobs "$2" -- "$solve" /dev/stdin >/dev/null) ||
+      { echo "judge_jobs_bench: stress found a test not accepted" >&2; exit 1; }
+  fi
+  awk -v n="$tests" -v t="$(($(now) - started))" 'BEGIN { printf "%.1f\n", n * 1e9 / t }'
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+echo
+echo "diepath-judge --jobs N against one job ($tests tests a round, median of $rounds"
+echo "rounds; the solution diepath-solve, $cores cores online):"
+printf '%-8s %4s %12s %10s %10s\n' mode N "tests/s" speed-up "0.8 N"
+for mode in run stress; do
+  one=
+  n=1
+  while [ "$n" -le "$most" ]; do
+    : >"$work/jobs.rates"
+    r=1
+    while [ "$r" -le "$rounds" ]; do
+      round "$mode" "$n" >>"$work/jobs.rates"
+      r=$((r + 1))
+    done
+    rate=$(median <"$work/jobs.rates")
+    [ -z "$one" ] && one=$rate
+    speedup=$(awk -v r="$rate" -v o="$one" 'BEGIN { printf "%.2f", r / o }')
+    aim=$(awk -v n="$n" 'BEGIN { printf "%.1f", 0.8 * n }')
+    printf '%-8s %4s %12s %10s %10s\n' "$mode" "$n" "$rate" "$speedup" "$aim"
+    if [ "$n" -gt 1 ]; then
+      printf '%-46s %6s  %-5s %s\n' "$mode --jobs $n / --jobs 1 tests a second" "$speedup" \
+        ">=$aim" "$(awk -v f="$speedup" -v a="$aim" 'BEGIN { print (f >= a ? "met" : "MISSED") }')" \
+        >>"$goals"
+    fi
+    # 1, 2, 4, …, and the cores themselves last.
+    if [ "$n" -lt "$most" ] && [ $((n * 2)) -gt "$most" ]; then n=$most; else n=$((n * 2)); fi
+  done
+done
