@@ -735,6 +735,34 @@ TEST_F(JudgeCommandsTest, EveryTestIsCheckedBeforeTheSolutionIsJudgedOnIt) {
   EXPECT_EQ(Contents(ranFile), "x\n");
 }
 
+// Columns on a terminal: a UTF-8 character each.
+size_t ColumnsOf(const std::string& text) {
+  size_t columns = 0;
+  for (char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return columns;
+}
+
+// The verdicts stand in one column under their heading, whatever the tests'
+// names and the heading's language spell them with.
+TEST_F(JudgeCommandsTest, TheTableLinesUpWhateverTheNames) {
+  const std::string tests = scratch_.File("named");
+  std::filesystem::create_directories(tests);
+  for (const char* stem : {"01", "hand1", "тест1"}) {
+    ASSERT_TRUE(WriteWholeFile((tests + "/" + stem + ".in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
+    ASSERT_TRUE(WriteWholeFile((tests + "/" + stem + ".ans").c_str(), "120\n"));
+  }
+  const ChildOutcome run = InRussian({JUDGE_PROGRAM, "run", "--tests", tests, "--", kJudged + "/diepath"});
+  EXPECT_EQ(run.exitStatus, 0) << run.standardOutput;
+  std::istringstream lines(run.standardOutput);
+  std::string heading;
+  std::getline(lines, heading);
+  const size_t column = ColumnsOf(heading.substr(0, heading.find("вердикт")));
+  int rows = 0;
+  for (std::string line; std::getline(lines, line) && !line.starts_with("итого"); ++rows)
+    EXPECT_EQ(ColumnsOf(line.substr(0, line.find("  ok ") + 2)), column) << line;
+  EXPECT_EQ(rows, 3) << run.standardOutput;
+}
+
 TEST_F(JudgeCommandsTest, SpeaksEnglishOutsideARussianLocale) {
   const std::string tests = OneTest();
   ChildRequest request;

@@ -173,8 +173,17 @@ TestRun RunOnTest(const std::vector<std::string>& command, const SolutionLimits&
   return result;
 }
 
+// The columns a UTF-8 text takes on a terminal: one a character, so that a
+// Russian heading or test name lines up with the rest.
+size_t Columns(const std::string& text) {
+  size_t columns = 0;
+  for (char c : text) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return columns;
+}
+
 std::string Padded(std::string text, size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
+  const size_t columns = Columns(text);
+  if (columns < width) text.append(width - columns, ' ');
   return text;
 }
 
@@ -214,7 +223,7 @@ int RunOnTests(const std::string& tool, const char* directory,
   if (!Made(scratch, tool)) return kStatusUsage;
 
   size_t width = 4;
-  for (const std::string& stem : stems) width = std::max(width, stem.size());
+  for (const std::string& stem : stems) width = std::max(width, Columns(Shown(stem)));
   Print(Padded(Say(language, "тест", "test"), width) +
         Say(language, "  вердикт  ЦП, мс  часы, мс  память, КиБ  почему\n",
             "  verdict  CPU ms   wall ms   memory KiB  why\n"));
