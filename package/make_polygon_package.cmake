@@ -62,6 +62,9 @@ if(TESTLIB_HEADER)
   copy_as(${TESTLIB_HEADER} ${PACKAGE}/files/testlib.h)
   copy_as(${folder}/LICENSE ${PACKAGE}/files/testlib.LICENSE)
   set(resources "      <file path=\"files/testlib.h\" type=\"h.g++\"/>\n")
+else()
+  message(STATUS "${PACKAGE} lacks files/testlib.h, which ejudge and Polygon need: "
+          "configure with -DCHECK_TESTLIB_HEADER=/path/to/testlib.h to add it")
 endif()
 
 # The checker's tests: every end-to-end case of three plain files and no
