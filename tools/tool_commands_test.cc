@@ -624,6 +624,9 @@ TEST_F(ToolCommandsTest, TheLargestSetIsWrittenWholeUnderADescriptorLimit) {
   ChildRequest request;
   request.arguments = {GEN_PROGRAM, "--count", "999", set};
   request.descriptorLimit = 64;
+  // Under the sanitizers the set takes a minute alone; the limit here only
+  // guards against a hang.
+  request.timeout = std::chrono::minutes(10);
   ChildOutcome run = RunChild(request);
   ASSERT_EQ(run.exitStatus, 0) << run.standardError;
   size_t files = 0;
