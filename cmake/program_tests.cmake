@@ -19,5 +19,6 @@ function(add_program_tests name)
       ${key}_PROGRAM="$<TARGET_FILE:${target}>")
     add_dependencies(${name} ${target})
   endforeach()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "TMPDIR=${CHECK_TEST_TMPDIR}")
 endfunction()
