@@ -458,17 +458,24 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
                                   report);
 
   // A job is one submission on one set, its tests in their order, so that
-  // when it is caught never depends on other runs; many such jobs run at
-  // once. The slow ones, of time_limit_exceeded/, start first, so that the
-  // last to end is not one of them.
+  // when it is caught never depends on other runs; without stopping there
+  // it is one test, so that one slow submission spreads over every job.
+  // Many jobs run at once; the slow ones, of time_limit_exceeded/, start
+  // first, so that the last to end is not one of them.
   struct Job {
-    size_t set, submission;
+    size_t set, submission, firstTest, endTest;
   };
   std::vector<Job> jobList;
   for (bool slow : {true, false})
     for (size_t s = 0; s < submissions.size(); ++s)
       if ((submissions[s].expected == ExpectTimeLimit) == slow)
-        for (size_t k = 0; k < sets.size(); ++k) jobList.push_back({k, s});
+        for (size_t k = 0; k < sets.size(); ++k) {
+          const size_t count = sets[k].tests.size();
+          if (settings.stopWhenCaught)
+            jobList.push_back({k, s, 0, count});
+          else
+            for (size_t t = 0; t < count; ++t) jobList.push_back({k, s, t, t + 1});
+        }
   const int64_t fullCutoff = RunCutoffMilliseconds(settings.timeLimit);
   // A TLE submission once past every margin need not show it again: later
   // runs stop just past the limit, which still tells TLE from the rest, and
@@ -489,7 +496,7 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     row.tests = loaded.set.tests;
     row.cells.assign(1, std::vector<GateCell>(loaded.tests.size()));
     Row result;
-    for (size_t t = 0; t < loaded.tests.size() && submissions[job.submission].built; ++t) {
+    for (size_t t = job.firstTest; t < job.endTest && submissions[job.submission].built; ++t) {
       if (settings.stopWhenCaught &&
           Caught(submissions[job.submission], row, 0, settings.fewestFailing))
         break;
@@ -522,7 +529,8 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
       notStarted = submissions[job.submission].name + ": " + row.notStarted;
       return false;
     }
-    sets[job.set].set.cells[job.submission] = std::move(row.cells);
+    for (size_t t = job.firstTest; t < job.endTest; ++t)
+      sets[job.set].set.cells[job.submission][t] = row.cells[t];
     return true;
   };
   for (LoadedSet& loaded : sets)
