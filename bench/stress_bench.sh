@@ -12,9 +12,17 @@
 #   run_bench.sh's file of goals, which gets the speed-up's.
 # Environment: STRESS_TESTS (200) a round, STRESS_ROUNDS (3), STRESS_JOBS (4)
 # solutions at once for a second row each, where the judge takes --jobs.
+# Both write their tests on tmpfs when /dev/shm is there, as judges run
+# solutions, so that a disk's journal adds no noise: the loop's files and
+# stress's scratch folder alike.
 set -eu
 
 work=$1
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  work=$(mktemp -d /dev/shm/stress_bench.XXXXXX)
+  trap 'rm -rf -- "$work"' EXIT
+fi
+export TMPDIR="$work"
 tools=$(cd "$2" && pwd)
 checker=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
 goals=$4
