@@ -1,6 +1,7 @@
 #!/bin/sh
 # diepath-judge --jobs N against one job: the same tests and solution, N
-# solutions at a time, for run and for stress. Each test costs the solution
+# solutions at a time, for run, for stress and for the submissions gate
+# (four submissions on the set, so its rate counts runs). Each test costs the solution
 # some tens of milliseconds of CPU (diepath-solve on the largest board), so
 # the figures show how far running at once carries, not the judge's own
 # cost a test. Wall-clock tests a second, the median of rounds taken in
@@ -33,20 +34,31 @@ while [ "$i" -le "$tests" ]; do
   i=$((i + 1))
 done
 
+# The gate's folder: four accepted submissions, each run as diepath-solve.
+gate_folder=$work/jobs-submissions
+mkdir -p "$gate_folder/accepted"
+for name in a b c d; do : >"$gate_folder/accepted/$name.txt"; done
+
 now() { date +%s%N; }
 
 # Tests a second of one round; $1: run or stress, $2: N.
 round() {
   started=$(now)
+  runs=$tests
   if [ "$1" = run ]; then
     "$judge" run --tests "$set_folder" --jobs "$2" -- "$solve" /dev/stdin >/dev/null ||
       { echo "judge_jobs_bench: run found a test not accepted" >&2; exit 1; }
+  elif [ "$1" = submissions ]; then
+    runs=$((tests * 4))
+    "$judge" submissions --tests "$set_folder" --jobs "$2" --language "txt=$solve /dev/stdin" \
+      "$gate_folder" >/dev/null ||
+      { echo "judge_jobs_bench: the gate found an outcome against its folder" >&2; exit 1; }
   else
     (cd "$work" && "$judge" stress --count "$tests" --kind single --letters 26 --digits 9 \
       --min-face -9 --max-face -1 --jobs "$2" -- "$solve" /dev/stdin >/dev/null) ||
       { echo "judge_jobs_bench: stress found a test not accepted" >&2; exit 1; }
   fi
-  awk -v n="$tests" -v t="$(($(now) - started))" 'BEGIN { printf "%.1f\n", n * 1e9 / t }'
+  awk -v n="$runs" -v t="$(($(now) - started))" 'BEGIN { printf "%.1f\n", n * 1e9 / t }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -54,8 +66,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 echo
 echo "diepath-judge --jobs N against one job ($tests tests a round, median of $rounds"
 echo "rounds; the solution diepath-solve, $cores cores online):"
-printf '%-8s %4s %12s %10s %10s\n' mode N "tests/s" speed-up "0.8 N"
-for mode in run stress; do
+printf '%-12s %4s %12s %10s %10s\n' mode N "tests/s" speed-up "0.8 N"
+for mode in run stress submissions; do
   one=
   n=1
   while [ "$n" -le "$most" ]; do
@@ -69,7 +81,7 @@ for mode in run stress; do
     [ -z "$one" ] && one=$rate
     speedup=$(awk -v r="$rate" -v o="$one" 'BEGIN { printf "%.2f", r / o }')
     aim=$(awk -v n="$n" 'BEGIN { printf "%.1f", 0.8 * n }')
-    printf '%-8s %4s %12s %10s %10s\n' "$mode" "$n" "$rate" "$speedup" "$aim"
+    printf '%-12s %4s %12s %10s %10s\n' "$mode" "$n" "$rate" "$speedup" "$aim"
     if [ "$n" -gt 1 ]; then
       printf '%-46s %6s  %-5s %s\n' "$mode --jobs $n / --jobs 1 tests a second" "$speedup" \
         ">=$aim" "$(awk -v f="$speedup" -v a="$aim" 'BEGIN { print (f >= a ? "met" : "MISSED") }')" \
