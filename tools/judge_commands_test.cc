@@ -454,6 +454,8 @@ TEST_F(JudgeCommandsTest, HostileSolutionsGetTheirVerdictAndLeaveNothingRunning)
       // second.
       {{"spins"}, small, "TLE", "время процессора ", 900},
       {{"spins"}, small, "TLE", " мс, предел 300 мс"},
+      // The time of every process it starts counts, while they run.
+      {{"spins-in-child"}, small, "TLE", "время процессора ", 900},
       // The problem's own limit by default.
       {{"spins"}, {}, "TLE", " мс, предел " + problemLimit + " мс"},
       {{"eats-memory"}, small, "MLE", " МиБ, предел 64 МиБ, убито"},

@@ -426,10 +426,70 @@ bool ReadReports(int fd, Report* started, Report* ended, int* execError) {
   }
 }
 
-int64_t ProcessCpuMilliseconds(clockid_t clock) {
-  timespec time{};
-  if (::clock_gettime(clock, &time) != 0) return 0;
-  return int64_t{time.tv_sec} * 1000 + time.tv_nsec / 1000000;
+// A small file of /proc, whole; empty when it is gone.
+std::string ProcText(const std::string& name) {
+  std::string text;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char block[4096];
+  for (ssize_t length; (length = ::read(fd, block, sizeof block)) > 0;)
+    text.append(block, static_cast<size_t>(length));
+  ::close(fd);
+  return text;
+}
+
+struct ProcessTicks {
+  int64_t own = 0;       // its utime and stime
+  int64_t children = 0;  // its cutime and cstime: the children it reaped
+};
+
+// From /proc/PID/stat, fields 14 to 17, counted after the name in
+// parentheses, which may itself hold blanks.
+ProcessTicks TicksOf(long pid) {
+  ProcessTicks ticks;
+  const std::string text = ProcText("/proc/" + std::to_string(pid) + "/stat");
+  const size_t name = text.rfind(')');
+  if (name == std::string::npos) return ticks;
+  long long field[15] = {};
+  char state = 0;
+  if (std::sscanf(text.c_str() + name + 1,
+                  " %c %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld %lld",
+                  &state, &field[1], &field[2], &field[3], &field[4], &field[5], &field[6],
+                  &field[7], &field[8], &field[9], &field[10], &field[11], &field[12],
+                  &field[13], &field[14]) != 15)
+    return ticks;
+  ticks.own = field[11] + field[12];
+  ticks.children = field[13] + field[14];
+  return ticks;
+}
+
+std::vector<long> ChildrenOf(long pid) {
+  std::vector<long> children;
+  const std::string text =
+      ProcText("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+  long number = 0;
+  bool inNumber = false;
+  ForEachNumber(text.data(), static_cast<ssize_t>(text.size()), &number, &inNumber,
+                [&children](long child) { children.push_back(child); });
+  if (inNumber) children.push_back(number);
+  return children;
+}
+
+// The CPU time of the whole tree the keeper keeps: what it has reaped, and
+// every process still there with what each has reaped. One that ends
+// between two reads is missed until the next look.
+int64_t TreeCpuMilliseconds(pid_t keeper) {
+  static const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+  // No more processes are looked at than a look may cost.
+  constexpr size_t kMostProcesses = 256;
+  int64_t ticks = TicksOf(keeper).children;
+  std::vector<long> tree = ChildrenOf(keeper);
+  for (size_t k = 0; k < tree.size() && k < kMostProcesses; ++k) {
+    const ProcessTicks process = TicksOf(tree[k]);
+    ticks += process.own + process.children;
+    for (long child : ChildrenOf(tree[k])) tree.push_back(child);
+  }
+  return ticksPerSecond > 0 ? ticks * 1000 / ticksPerSecond : 0;
 }
 
 }  // namespace
@@ -507,8 +567,6 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   bool outputOpen = true;
   bool reportOpen = true;
   bool stopAsked = false;
-  bool haveClock = false;
-  clockid_t cpuClock{};
   int64_t outputTotal = 0;
   auto stop = [&](SolutionEnd end) {
     if (stopAsked) return;
@@ -530,7 +588,7 @@ SolutionRun RunSolution(const SolutionRequest& request) {
         stop(SolutionWallLimit);
         continue;
       }
-      const int64_t cpu = haveClock ? ProcessCpuMilliseconds(cpuClock) : 0;
+      const int64_t cpu = startedReport.kind == ReportStarted ? TreeCpuMilliseconds(keeper) : 0;
       if (cpu > limits.cpuMilliseconds) {
         stop(SolutionCpuLimit);
         continue;
@@ -540,8 +598,8 @@ SolutionRun RunSolution(const SolutionRequest& request) {
         stop(SolutionMemoryLimit);
         continue;
       }
-      // One process spends CPU time no faster than the clock: not before
-      // either limit could be reached.
+      // One process spends CPU time no faster than the clock: not later
+      // than either limit could be reached.
       sleep = std::min({sleep, limits.wallMilliseconds - elapsed,
                         limits.cpuMilliseconds - cpu + 1});
     }
@@ -560,10 +618,7 @@ SolutionRun RunSolution(const SolutionRequest& request) {
     }
     if (watched[0].revents != 0) {
       reportOpen = ReadReports(reportRead.get(), &startedReport, &endedReport, &execError);
-      if (startedReport.kind == ReportStarted && !haveClock) {
-        SetRunGroup(slot, startedReport.value);
-        haveClock = ::clock_getcpuclockid(startedReport.value, &cpuClock) == 0;
-      }
+      if (startedReport.kind == ReportStarted) SetRunGroup(slot, startedReport.value);
       if (execError != 0) stop(SolutionNotStarted);
     }
   }

@@ -128,6 +128,15 @@ int main(int argc, char** argv) {
       (void)ignored;
     }
   }
+  if (what == "spins-in-child") {
+    // As a shell's script runs its program: the time is spent by a child.
+    if (fork() == 0) {
+      volatile unsigned long turns = 0;
+      for (;;) turns = turns + 1;
+    }
+    pause();
+    return 0;
+  }
   if (what == "spins") {
     volatile unsigned long turns = 0;
     for (;;) turns = turns + 1;
