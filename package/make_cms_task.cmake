@@ -26,6 +26,11 @@ statement_pdf(${here}/problem_statement/problem.en.tex ${tests}/00.in
 file(REMOVE_RECURSE ${tests})
 write_licence_note(${TASK}/LICENSE)
 
+# The format's folder for solutions; the loader takes only graders and
+# headers from it, so the submissions stay the jury's, under the verdict
+# each must get.
+file(COPY ${here}/submissions/ DESTINATION ${TASK}/sol)
+
 # check/checker makes the Batch task type hand every output to the checker
 # ("comparator") instead of comparing it with the jury's. It is the CMS
 # front-end built to speak the statement's English.

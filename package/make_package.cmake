@@ -75,25 +75,8 @@ if(INPUT_VALIDATOR)
              SOURCES ${INPUT_VALIDATOR} INCLUDE_DIRS ${SOURCE} ${GENERATED})
 endif()
 
-# Solutions are single files: the die model goes into each.
-file(READ ${here}/submissions/die_model.h die_model)
-function(solution from to prefix)
-  file(READ ${from} text)
-  string(REPLACE "#include \"die_model.h\"\n" "${die_model}" text "${text}")
-  file(WRITE ${to} "${prefix}${text}")
-endfunction()
-solution(${here}/submissions/accepted/diepath.cc
-         ${PACKAGE}/submissions/accepted/diepath.cc "")
-file(GLOB wrong ${here}/submissions/wrong_answer/*.cc)
-foreach(from ${wrong})
-  get_filename_component(name ${from} NAME)
-  solution(${from} ${PACKAGE}/submissions/wrong_answer/${name} "")
-endforeach()
-# The model solution with room for one cell too many.
-string(REPLACE "kMostCells = 999" "kMostCells = 1000" die_model "${die_model}")
-solution(${here}/submissions/accepted/diepath.cc
-         ${PACKAGE}/submissions/wrong_answer/one_cell_too_many.cc
-         "// Wrong: takes a path of 1000 cells when it is shorter, one more than\n// a path may have.\n")
+# Every submission is one file of its own, under the verdict it must get.
+file(COPY ${here}/submissions/ DESTINATION ${PACKAGE}/submissions)
 
 # The sample, then the secret tests.
 file(MAKE_DIRECTORY ${PACKAGE}/data/sample ${PACKAGE}/data/secret)

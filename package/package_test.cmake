@@ -2,11 +2,11 @@
 # host would: both validators, each one source file, compiled with the
 # Kattis tools' and a DOMjudge judgehost's own commands (for 2025-09, the
 # Kattis tools' and BAPCtools') and nothing else, every test input valid,
-# every .ans accepted as an output, the model solution accepted on every
-# test and each wrong one rejected on some test; for 2025-09 also each of
-# the checker's own tests accepted or rejected as its folder says. With
-# ZIP, the zip too: everything at its top. The package stays in SCRATCH
-# for the validator agreement test.
+# every .ans accepted as an output, and each submission getting its
+# folder's verdict as problemtools gives it; for 2025-09 also each of the
+# checker's own tests accepted or rejected as its folder says. With ZIP,
+# the zip too: everything at its top. The package stays in SCRATCH for the
+# validator agreement test.
 # cmake -DARGUMENTS=<a file setting make_arguments> -DSCRATCH=
 #       [-DFORMAT=legacy|2025-09] [-DZIP=] -P package_test.cmake
 
@@ -228,34 +228,71 @@ if(FORMAT STREQUAL "2025-09")
   endforeach()
 endif()
 
-file(GLOB accepted ${package}/submissions/accepted/*.cc)
-file(GLOB wrong ${package}/submissions/wrong_answer/*.cc)
-if(NOT accepted OR NOT wrong)
-  message(FATAL_ERROR "the package lacks accepted or wrong-answer solutions")
-endif()
-foreach(solution ${accepted} ${wrong})
-  get_filename_component(name ${solution} NAME_WE)
-  set(binary ${SCRATCH}/solutions/${name})
-  file(MAKE_DIRECTORY ${SCRATCH}/solutions)
-  execute_process(COMMAND c++ -std=gnu++20 -O2 -o ${binary} ${solution}
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${solution} does not compile")
-  endif()
-  set(rejected 0)
-  foreach(input ${inputs})
-    execute_process(COMMAND ${binary} INPUT_FILE ${input}
-                    OUTPUT_FILE ${SCRATCH}/output RESULT_VARIABLE status)
+# Each submission as a judge takes it: C and C++ compiled alone, Python run
+# by python3. Each test ends in ok, WA (a rejected output), TLE (still
+# running after five times the time limit) or RE (any other ending).
+function(run_submission binary input result)
+  math(EXPR patience "5 * ${seconds}")
+  execute_process(COMMAND ${binary} INPUT_FILE ${input} OUTPUT_FILE ${SCRATCH}/output
+                  ERROR_QUIET TIMEOUT ${patience} RESULT_VARIABLE status)
+  if(status MATCHES "timeout")
+    set(${result} TLE PARENT_SCOPE)
+  elseif(NOT status STREQUAL "0")
+    set(${result} RE PARENT_SCOPE)
+  else()
     judge(${input} ${SCRATCH}/output verdict)
-    if(verdict EQUAL 43)
-      math(EXPR rejected "${rejected} + 1")
-      if(solution IN_LIST accepted)
-        message(FATAL_ERROR "${name} is rejected on ${input}")
-      endif()
+    if(verdict EQUAL 42)
+      set(${result} ok PARENT_SCOPE)
+    else()
+      set(${result} WA PARENT_SCOPE)
     endif()
-  endforeach()
-  if(solution IN_LIST wrong AND rejected EQUAL 0)
-    message(FATAL_ERROR "${name} is accepted on every test")
   endif()
+endfunction()
+
+# As problemtools judges a submission: its first test that is not ok gives
+# its verdict, and that must be its folder's. Accepted ones run every test.
+set(expected_verdicts accepted ok wrong_answer WA time_limit_exceeded TLE run_time_error RE)
+set(judged 0)
+file(MAKE_DIRECTORY ${SCRATCH}/solutions)
+foreach(folder accepted wrong_answer time_limit_exceeded run_time_error)
+  list(FIND expected_verdicts ${folder} at)
+  math(EXPR at "${at} + 1")
+  list(GET expected_verdicts ${at} expected)
+  file(GLOB sources ${package}/submissions/${folder}/*)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME)
+    set(binary ${SCRATCH}/solutions/${name})
+    if(name MATCHES "\\.py$")
+      find_program(PYTHON3 python3 REQUIRED)
+      set(command ${PYTHON3} ${source})
+    else()
+      if(name MATCHES "\\.c$")
+        set(compiler cc -O2)
+      else()
+        set(compiler c++ -O2 -std=gnu++17)
+      endif()
+      execute_process(COMMAND ${compiler} -o ${binary} ${source}
+                      RESULT_VARIABLE status ERROR_VARIABLE diagnostics)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${source} does not compile:\n${diagnostics}")
+      endif()
+      set(command ${binary})
+    endif()
+    set(first ok)
+    foreach(input ${inputs})
+      run_submission("${command}" ${input} verdict)
+      if(NOT verdict STREQUAL "ok")
+        set(first ${verdict})
+        break()
+      endif()
+    endforeach()
+    if(NOT first STREQUAL expected)
+      message(FATAL_ERROR "${folder}/${name} gets ${first} first, at ${input}")
+    endif()
+    math(EXPR judged "${judged} + 1")
+  endforeach()
 endforeach()
+if(judged LESS 4)
+  message(FATAL_ERROR "the package holds ${judged} submissions")
+endif()
 file(REMOVE_RECURSE ${SCRATCH}/compile ${SCRATCH}/solutions)

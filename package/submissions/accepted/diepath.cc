@@ -2,12 +2,72 @@
 // make loops pay, so the search goes layer by layer, one more cell each,
 // over every cell and orientation of the die.
 #include <climits>
+#include <cstdio>
+#include <vector>
 
-#include "die_model.h"
+namespace {
+
+const int kLetters = 26, kDigits = 9, kMostCells = 999;
+
+// The faces at the bottom (scored), top, toward the lower and the higher
+// digit, toward the lower and the higher letter.
+enum { Bottom, Top, LowDigit, HighDigit, LowLetter, HighLetter };
+struct Die {
+  int face[6];
+  bool operator==(const Die& other) const {
+    for (int i = 0; i < 6; ++i)
+      if (face[i] != other.face[i]) return false;
+    return true;
+  }
+};
+
+// Rolls: to the previous letter, the next digit, the next letter, the
+// previous digit. The face looking that way comes down.
+const int kLetterStep[4] = {-1, 0, 1, 0};
+const int kDigitStep[4] = {0, 1, 0, -1};
+const int kOpposite[4] = {2, 3, 0, 1};
+
+Die Roll(Die d, int direction) {
+  static const int kToward[4] = {LowLetter, HighDigit, HighLetter, LowDigit};
+  int toward = kToward[direction];
+  int away = toward ^ 1;  // the opposite face is its neighbour in the enum
+  Die r = d;
+  r.face[Bottom] = d.face[toward];
+  r.face[toward] = d.face[Top];
+  r.face[Top] = d.face[away];
+  r.face[away] = d.face[Bottom];
+  return r;
+}
+
+// The 24 orientations, met from the start one, and next[o * 4 + d], the
+// orientation a roll d leads to from o.
+struct Orientations {
+  std::vector<Die> dice{Die{{5, 3, 1, 2, 6, 4}}};
+  std::vector<int> next;
+
+  Orientations() {
+    for (size_t i = 0; i < dice.size(); ++i)
+      for (int d = 0; d < 4; ++d) Find(Roll(dice[i], d));
+    for (const Die& die : dice)
+      for (int d = 0; d < 4; ++d) next.push_back(Find(Roll(die, d)));
+  }
+  int Find(const Die& die) {
+    for (size_t j = 0; j < dice.size(); ++j)
+      if (dice[j] == die) return static_cast<int>(j);
+    dice.push_back(die);
+    return static_cast<int>(dice.size()) - 1;
+  }
+  int count() const { return static_cast<int>(dice.size()); }
+};
+
+}  // namespace
 
 int main() {
-  Test test;
-  if (!ReadTest(&test)) return 1;
+  char start[3], end[3];
+  long long number[7];
+  if (std::scanf("%2s %2s", start, end) != 2) return 1;
+  for (int k = 1; k <= 6; ++k)
+    if (std::scanf("%lld", &number[k]) != 1) return 1;
   Orientations die;
   const int orientations = die.count();
   const int states = kLetters * kDigits * orientations;
@@ -19,8 +79,7 @@ int main() {
   // came[k][s]: the roll that reached state s as the k-th cell.
   std::vector<std::vector<signed char>> came(
       kMostCells + 1, std::vector<signed char>(states, -1));
-  length[State(test.startLetter, test.startDigit, 0)] =
-      test.number[die.dice[0].face[Bottom]];
+  length[State(start[0] - 'a', start[1] - '1', 0)] = number[die.dice[0].face[Bottom]];
 
   long long best = kNone;
   int bestCells = 0, bestState = -1;
@@ -36,7 +95,7 @@ int main() {
             if (l < 0 || l >= kLetters || g < 0 || g >= kDigits) continue;
             int rolled = die.next[o * 4 + d];
             int s = State(l, g, rolled);
-            long long there = here + test.number[die.dice[rolled].face[Bottom]];
+            long long there = here + number[die.dice[rolled].face[Bottom]];
             if (there < following[s]) {
               following[s] = there;
               came[cells][s] = static_cast<signed char>(d);
@@ -45,7 +104,7 @@ int main() {
         }
     length.swap(following);
     for (int o = 0; o < orientations; ++o) {
-      int s = State(test.endLetter, test.endDigit, o);
+      int s = State(end[0] - 'a', end[1] - '1', o);
       if (length[s] < best) {
         best = length[s];
         bestCells = cells;
@@ -65,6 +124,9 @@ int main() {
     s = State(cell / kDigits - kLetterStep[d], cell % kDigits - kDigitStep[d],
               die.next[o * 4 + kOpposite[d]]);
   }
-  PrintPath(best, path);
+  std::printf("%lld\n", best);
+  for (int i = 0; i < bestCells; ++i)
+    std::printf("%c%c%c", 'a' + path[i] / kDigits, '1' + path[i] % kDigits,
+                i + 1 < bestCells ? ' ' : '\n');
   return 0;
 }

@@ -1,6 +1,10 @@
-// The die and the board, as the statement gives them; the package puts this
-// into each solution, so that every one is a single file.
+// Wrong: adds 32768 to every face so that none is negative, runs Dijkstra,
+// and takes 32768 off again for each cell of the path found; but the shift
+// favours paths of fewer cells, so it finds another path than the best.
+#include <climits>
 #include <cstdio>
+#include <functional>
+#include <queue>
 #include <vector>
 
 namespace {
@@ -84,3 +88,51 @@ void PrintPath(long long length, const std::vector<int>& cells) {
 }
 
 }  // namespace
+
+int main() {
+  Test test;
+  if (!ReadTest(&test)) return 1;
+  Orientations die;
+  const int orientations = die.count();
+  const int states = kLetters * kDigits * orientations;
+  const long long kNone = LLONG_MAX;
+  // Every face made non-negative, so that Dijkstra applies.
+  const long long kShift = 32768;
+  std::vector<long long> length(states, kNone);
+  std::vector<int> parent(states, -1);
+  std::vector<bool> done(states, false);
+  using Entry = std::pair<long long, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
+  int first = (test.startLetter * kDigits + test.startDigit) * orientations;
+  length[first] = test.number[die.dice[0].face[Bottom]] + kShift;
+  queue.push({length[first], first});
+  int best = -1;
+  while (!queue.empty()) {
+    auto [here, s] = queue.top();
+    queue.pop();
+    if (done[s]) continue;
+    done[s] = true;
+    int cell = s / orientations, o = s % orientations;
+    if (cell == test.endLetter * kDigits + test.endDigit && s != first &&
+        (best < 0 || here < length[best]))
+      best = s;
+    for (int d = 0; d < 4; ++d) {
+      int l = cell / kDigits + kLetterStep[d], g = cell % kDigits + kDigitStep[d];
+      if (l < 0 || l >= kLetters || g < 0 || g >= kDigits) continue;
+      int rolled = die.next[o * 4 + d];
+      int to = (l * kDigits + g) * orientations + rolled;
+      long long there = here + test.number[die.dice[rolled].face[Bottom]] + kShift;
+      if (!done[to] && there < length[to]) {
+        length[to] = there;
+        parent[to] = s;
+        queue.push({there, to});
+      }
+    }
+  }
+  // The start itself can be the end only after a step away and back.
+  if (best < 0) return 1;
+  std::vector<int> path;
+  for (int s = best; s >= 0; s = parent[s]) path.insert(path.begin(), s / orientations);
+  PrintPath(length[best] - kShift * static_cast<long long>(path.size()), path);
+  return 0;
+}
