@@ -1,13 +1,14 @@
 # The problem's one list of tests, which every package takes in this order:
-# the bundled example first (the sample), then thirty tests from gen --count.
+# the bundled example first (the sample), then 48 tests from gen --count:
+# four of each of its twelve kinds.
 # Each answer is a whole correct output, the length and a path, as the
 # solver prints it; the checker takes the jury's length from its first
 # number.
 #
-#   make_test_set(folder)   writes folder/00.in, 00.ans, 01.in, ... 30.ans
+#   make_test_set(folder)   writes folder/00.in, 00.ans, 01.in, ... 48.ans
 #   make_test_set(folder seed)   the same from another seed, to try the
 #     set's kinds beyond the one that ships
-#   test_set_names(folder result)   00 01 ... 30, in order
+#   test_set_names(folder result)   00 01 ... 48, in order
 # Needs SOURCE, GEN and SOLVE.
 
 function(copy_as from to)
@@ -24,7 +25,7 @@ function(make_test_set folder)
     set(seed ${ARGV1})
   endif()
   file(REMOVE_RECURSE ${folder})
-  execute_process(COMMAND ${GEN} --count 30 --seed ${seed} ${folder}
+  execute_process(COMMAND ${GEN} --count 48 --seed ${seed} ${folder}
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "diepath-gen --count failed: ${status}")

@@ -5,6 +5,7 @@
 #include "die_path/die_tables.h"
 #include "framework/reading_rules.h"
 #include "tools/die_solver.h"
+#include "tools/mistaken_search.h"
 #include "tools/seeded_random.h"
 
 namespace {
@@ -41,6 +42,23 @@ BoardCell RandomNeighbour(SeededRandom& random, BoardCell cell) {
 
 // Faces that lie opposite each other on the die.
 constexpr int32_t kOppositeFaces[3][2] = {{1, 2}, {3, 5}, {4, 6}};
+
+int32_t OppositeFace(int32_t face) {
+  for (const auto& pair : kOppositeFaces) {
+    if (pair[0] == face) return pair[1];
+    if (pair[1] == face) return pair[0];
+  }
+  return 0;
+}
+
+// Whether the mistaken search misses the true least length.
+bool Defeats(const DieCase& test, const DiePath& solution, const MistakenSearch& search) {
+  int64_t length = 0;
+  return !MistakenLength(test, search, &length) || length != solution.length;
+}
+
+// A far detour goes more than this beyond the start and the end.
+constexpr int32_t kDetourMargin = 2;
 
 void DrawFaces(SeededRandom& random, DieCase* test, int32_t low, int32_t high) {
   for (int32_t& number : test->faceNumbers) number = Draw(random, low, high);
@@ -113,8 +131,9 @@ bool DrawSetCase(SeededRandom& random, CaseKind kind, bool edge, DieCase* test,
              Distance(test->start, test->end) + 1;
     }
     case KindCellLimit:
+      // The solver keeps the fewest cells among equal lengths.
       DrawFaces(random, test, -32, 10);
-      return Solved(*test, solution) && solution->cells.size() + 1 >= kMaxPathCells;
+      return Solved(*test, solution) && solution->cells.size() == kMaxPathCells;
     case KindExtremeFaces: {
       // One opposite pair low, the other four high: no two low faces can
       // score in a row, so the sum can stay readable over many cells.
@@ -158,6 +177,50 @@ bool DrawSetCase(SeededRandom& random, CaseKind kind, bool edge, DieCase* test,
       else
         DrawFaces(random, test, 0, 3);
       return Solved(*test, solution);
+    case KindDieModel:
+      DrawFaces(random, test, 1, 100);
+      if (!Solved(*test, solution)) return false;
+      for (int32_t mistake = 0; mistake < kDieMistakeCount; ++mistake)
+        if (!Defeats(*test, *solution, WithDieMistake(static_cast<DieMistake>(mistake))))
+          return false;
+      return true;
+    case KindFarDetour: {
+      // One face below zero makes loops pay; near a corner the widened
+      // rectangle is cut short by the edges, and a loop that pays more lies
+      // beyond it.
+      test->start = BoardCell{random.Between(0, 1) == 0 ? 1 : kLetterCount,
+                              random.Between(0, 1) == 0 ? 1 : kDigitCount};
+      test->end = random.Between(0, 1) == 0 ? test->start : RandomNeighbour(random, test->start);
+      DrawFaces(random, test, 10, 100);
+      test->faceNumbers[random.Between(0, 5)] = Draw(random, -60, -1);
+      return Solved(*test, solution) &&
+             Defeats(*test, *solution, WithinRectangle(*test, kDetourMargin));
+    }
+    case KindPastCellLimit: {
+      DrawFaces(random, test, -32, 10);
+      if (!Solved(*test, solution) || solution->cells.size() + 1 != kMaxPathCells) return false;
+      DiePath longer;
+      return SolveDiePath(*test, &longer, kMaxPathCells + 1) == SolveFound &&
+             longer.length < solution->length;
+    }
+    case KindTinyAndHuge: {
+      // Two faces that can score one after the other, so that a loop of
+      // them pays, the first one roll from the start; the third small one
+      // anywhere. Two large faces on the path would go past 32767, so the
+      // end is near.
+      test->end = test->start;
+      for (int32_t step = Draw(random, 0, 3); step > 0; --step)
+        test->end = RandomNeighbour(random, test->end);
+      DrawFaces(random, test, 20000, kIntegerHighest);
+      constexpr int32_t kBesideStart[4] = {1, 2, 4, 6};
+      const int32_t first = kBesideStart[random.Between(0, 3)];
+      int32_t second = first;
+      while (second == first || OppositeFace(second) == first) second = Draw(random, 1, 6);
+      test->faceNumbers[first - 1] = Draw(random, -3, -1);
+      test->faceNumbers[second - 1] = Draw(random, -3, -1);
+      if (random.Between(0, 1) == 0) test->faceNumbers[random.Between(0, 5)] = Draw(random, -3, -1);
+      return Solved(*test, solution);
+    }
   }
   return false;
 }
@@ -198,7 +261,10 @@ bool IsEdgeCase(int32_t index) { return (index - 1) / kCaseKindCount % 2 == 0; }
 bool GenerateSetCase(uint64_t seed, int32_t index, DieCase* test,
                      DiePath* solution) {
   SeededRandom random(MixSeed(seed, index));
-  for (int32_t attempt = 0; attempt < kGenerateAttempts; ++attempt)
+  // A far detour is found in about one draw of twenty.
+  const int32_t attempts =
+      KindOfSetCase(index) == KindFarDetour ? 20 * kGenerateAttempts : kGenerateAttempts;
+  for (int32_t attempt = 0; attempt < attempts; ++attempt)
     if (DrawSetCase(random, KindOfSetCase(index), IsEdgeCase(index), test, solution))
       return true;
   return false;

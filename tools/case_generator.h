@@ -39,8 +39,9 @@ inline constexpr int32_t kGenerateAttempts = 100;
 GenerateOutcome GenerateCase(const GeneratorSettings& settings, DieCase* test,
                              DiePath* solution);
 
-// A whole test set cycles through these kinds, so that any eight tests in a
-// row hold one of each.
+// A whole test set cycles through these kinds, so that any twelve tests in
+// a row hold one of each. Each is there to fail a family of wrong
+// solutions; the README's table says which.
 enum CaseKind : uint8_t {
   // Start and end within two cells of a corner, where the edge cuts rolls.
   KindCorner,
@@ -48,7 +49,7 @@ enum CaseKind : uint8_t {
   // Some faces below zero, and the best path takes a detour, short of the
   // cell limit.
   KindPayingLoops,
-  // The best path has 998 or 999 cells: the cell limit decides it.
+  // The best path needs all 999 cells: no path of fewer is as short.
   KindCellLimit,
   // Faces at -32768 and 32767, with an optimum still readable.
   KindExtremeFaces,
@@ -58,8 +59,19 @@ enum CaseKind : uint8_t {
   // An optimum of -32768..-32000, and -32768 itself as above.
   KindNearLowest,
   KindAnywhere,
+  // Every mistake of DieMistake gives another length than the true one.
+  KindDieModel,
+  // Start and end at a corner, and every best path leaves their rectangle
+  // widened by two cells.
+  KindFarDetour,
+  // The best path has 998 cells, and one of 1000, past the limit, would be
+  // shorter still.
+  KindPastCellLimit,
+  // Faces of -3..-1 among faces of 20000..32767: the best path gathers the
+  // small ones while its sums pass far beyond 16 bits.
+  KindTinyAndHuge,
 };
-inline constexpr int32_t kCaseKindCount = 8;
+inline constexpr int32_t kCaseKindCount = 12;
 
 CaseKind KindOfSetCase(int32_t index);
 // Whether test number index, of a kind near an edge, is on the edge itself.

@@ -9,6 +9,7 @@
 #include "tools/canonical_input.h"
 #include "tools/case_files.h"
 #include "tools/die_solver.h"
+#include "tools/mistaken_search.h"
 
 namespace {
 
@@ -97,6 +98,12 @@ TEST(CaseGeneratorTest, FacesThatCanMakeNoReadableTestSaySo) {
   }
 }
 
+bool MissesTheLength(const DieCase& test, const DiePath& solution,
+                     const MistakenSearch& search) {
+  int64_t length = 0;
+  return !MistakenLength(test, search, &length) || length != solution.length;
+}
+
 testing::AssertionResult ShowsItsKind(CaseKind kind, const DieCase& test,
                                       const DiePath& solution) {
   auto cornerDistance = [](BoardCell cell) {
@@ -119,11 +126,40 @@ testing::AssertionResult ShowsItsKind(CaseKind kind, const DieCase& test,
     case KindPayingLoops:
       shown = solution.cells.size() > direct && solution.cells.size() < 998;
       break;
-    case KindCellLimit: shown = solution.cells.size() >= 998; break;
+    case KindCellLimit: {
+      DiePath shorter;
+      shown = solution.cells.size() == 999 &&
+              SolveDiePath(test, &shorter, 998) == SolveFound && shorter.length > solution.length;
+      break;
+    }
     case KindExtremeFaces: shown = hasFace(kIntegerLowest) && hasFace(kIntegerHighest); break;
     case KindNearHighest: shown = solution.length >= 32000; break;
     case KindNearLowest: shown = solution.length <= -32000; break;
     case KindAnywhere: break;
+    case KindDieModel:
+      for (int32_t mistake = 0; mistake < kDieMistakeCount; ++mistake)
+        shown = shown && MissesTheLength(test, solution,
+                                         WithDieMistake(static_cast<DieMistake>(mistake)));
+      break;
+    case KindFarDetour:
+      shown = cornerDistance(test.start) == 0 && direct <= 2 &&
+              MissesTheLength(test, solution, WithinRectangle(test, 2));
+      break;
+    case KindPastCellLimit: {
+      DiePath longer;
+      shown = solution.cells.size() == 998 &&
+              SolveDiePath(test, &longer, 1000) == SolveFound && longer.length < solution.length;
+      break;
+    }
+    case KindTinyAndHuge: {
+      int32_t tiny = 0;
+      for (int32_t face : test.faceNumbers) {
+        tiny += face >= -3 && face <= -1;
+        shown = shown && ((face >= -3 && face <= -1) || face >= 20000);
+      }
+      shown = shown && tiny >= 2;
+      break;
+    }
   }
   if (shown) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "kind " << int{kind} << " not shown";

@@ -11,6 +11,10 @@ const char* CaseKindName(CaseKind kind) {
     case KindNearHighest: return "near-highest";
     case KindNearLowest: return "near-lowest";
     case KindAnywhere: return "anywhere";
+    case KindDieModel: return "die-model";
+    case KindFarDetour: return "far-detour";
+    case KindPastCellLimit: return "past-cell-limit";
+    case KindTinyAndHuge: return "tiny-and-huge";
   }
   return "?";
 }
