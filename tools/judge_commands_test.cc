@@ -313,8 +313,8 @@ TEST_F(JudgeCommandsTest, StressDrawsTheKindsAskedForAsGenWritesThem) {
         {"--seed", "10", "--min-face", "-5", "--max-face", "50"},
         {"--seed", "3", "--set-test", "9"}}},
       {{"--seed", "2", "--count", "3", "--kind", "cell-limit"},
-       {{"--seed", "2", "--set-test", "4"}, {"--seed", "2", "--set-test", "12"},
-        {"--seed", "2", "--set-test", "20"}}},
+       {{"--seed", "2", "--set-test", "4"}, {"--seed", "2", "--set-test", "16"},
+        {"--seed", "2", "--set-test", "28"}}},
       {{"--count", "2", "--kind", "single", "--digits", "2"},
        {{"--seed", "1", "--digits", "2"}, {"--seed", "2", "--digits", "2"}}},
   };

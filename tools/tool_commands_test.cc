@@ -325,7 +325,7 @@ TEST_F(ToolCommandsTest, ASetRecordsHowToRemakeEachTest) {
   EXPECT_TRUE(Contains(record, "\n04.in 04.ans cell-limit diepath-gen --seed 4 --set-test 4 "
                                "04.in 04.ans\n"))
       << record;
-  EXPECT_TRUE(record.ends_with("\n09.in 09.ans corner diepath-gen --seed 4 --set-test 9 "
+  EXPECT_TRUE(record.ends_with("\n09.in 09.ans die-model diepath-gen --seed 4 --set-test 9 "
                                "09.in 09.ans\n"))
       << record;
   const std::string input = scratch_.File("04.in"), answer = scratch_.File("04.ans");
