@@ -77,20 +77,32 @@ if(NOT status EQUAL 0)
   fail("validator.cpp does not build as C++17")
 endif()
 
-# Every solution is what problem.xml says it is: one C++17 file.
-string(REGEX MATCHALL "solutions/[^\"]*\" type=\"cpp\\.g\\+\\+17\"" solutions "${xml}")
+# Every solution is what problem.xml says it is: one file of C++17, C or
+# Python 3, read alone as such (Python parsed, so that nothing is written
+# beside it).
+string(REGEX MATCHALL "solutions/[^\"]*\" type=\"[a-z0-9.+]+\"" solutions "${xml}")
 string(REGEX MATCHALL "<solution " declared "${xml}")
 list(LENGTH solutions count)
 list(LENGTH declared wanted)
 if(NOT count EQUAL wanted)
-  fail("${wanted} solutions, ${count} of them C++17")
+  fail("${wanted} solutions, ${count} of them with a path and a type")
 endif()
 foreach(solution ${solutions})
+  string(REGEX REPLACE "^.*type=\"(.*)\"$" "\\1" type "${solution}")
   string(REGEX REPLACE "\".*$" "" solution "${solution}")
-  execute_process(COMMAND c++ -std=c++17 -fsyntax-only ${package}/${solution}
-                  RESULT_VARIABLE status ERROR_VARIABLE said)
+  if(type STREQUAL "cpp.g++17")
+    set(command c++ -std=c++17 -fsyntax-only ${package}/${solution})
+  elseif(type STREQUAL "c.gcc")
+    set(command cc -fsyntax-only ${package}/${solution})
+  elseif(type STREQUAL "python.3")
+    set(command python3 -c "import ast, sys; ast.parse(open(sys.argv[1]).read())"
+                ${package}/${solution})
+  else()
+    fail("${solution} has the type ${type}")
+  endif()
+  execute_process(COMMAND ${command} RESULT_VARIABLE status ERROR_VARIABLE said)
   if(NOT status EQUAL 0)
-    fail("${solution} does not build alone as C++17: ${said}")
+    fail("${solution} does not build alone as ${type}: ${said}")
   endif()
 endforeach()
 
