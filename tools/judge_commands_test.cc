@@ -459,6 +459,7 @@ TEST_F(JudgeCommandsTest, HostileSolutionsGetTheirVerdictAndLeaveNothingRunning)
       // The problem's own limit by default.
       {{"spins"}, {}, "TLE", " мс, предел " + problemLimit + " мс"},
       {{"eats-memory"}, small, "MLE", " МиБ, предел 64 МиБ, убито"},
+      {{"eats-memory-in-child"}, small, "MLE", " МиБ, предел 64 МиБ, убито"},
       // The stack may grow as far as the memory limit.
       {{"recurses-deep"}, {"--memory-limit", "512"}, "WA", "после длины нет ни одной клетки"},
       {{"crashes"}, small, "RE", "убито: сигнал 11"},

@@ -475,21 +475,31 @@ std::vector<long> ChildrenOf(long pid) {
   return children;
 }
 
-// The CPU time of the whole tree the keeper keeps: what it has reaped, and
-// every process still there with what each has reaped. One that ends
-// between two reads is missed until the next look.
-int64_t TreeCpuMilliseconds(pid_t keeper) {
+struct TreeUsage {
+  int64_t cpuMilliseconds = 0;
+  int64_t largestResidentBytes = 0;
+};
+
+// The whole tree the keeper keeps: the CPU time of what it has reaped and
+// of every process still there with what each has reaped, and the resident
+// memory of the largest process, as the peak at the end counts it. One that
+// ends between two reads is missed until the next look.
+TreeUsage TreeUsageNow(pid_t keeper) {
   static const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
   // No more processes are looked at than a look may cost.
   constexpr size_t kMostProcesses = 256;
+  TreeUsage usage;
   int64_t ticks = TicksOf(keeper).children;
   std::vector<long> tree = ChildrenOf(keeper);
   for (size_t k = 0; k < tree.size() && k < kMostProcesses; ++k) {
     const ProcessTicks process = TicksOf(tree[k]);
     ticks += process.own + process.children;
+    usage.largestResidentBytes =
+        std::max(usage.largestResidentBytes, ResidentBytes(static_cast<pid_t>(tree[k])));
     for (long child : ChildrenOf(tree[k])) tree.push_back(child);
   }
-  return ticksPerSecond > 0 ? ticks * 1000 / ticksPerSecond : 0;
+  usage.cpuMilliseconds = ticksPerSecond > 0 ? ticks * 1000 / ticksPerSecond : 0;
+  return usage;
 }
 
 }  // namespace
@@ -588,13 +598,14 @@ SolutionRun RunSolution(const SolutionRequest& request) {
         stop(SolutionWallLimit);
         continue;
       }
-      const int64_t cpu = startedReport.kind == ReportStarted ? TreeCpuMilliseconds(keeper) : 0;
+      const TreeUsage usage =
+          startedReport.kind == ReportStarted ? TreeUsageNow(keeper) : TreeUsage();
+      const int64_t cpu = usage.cpuMilliseconds;
       if (cpu > limits.cpuMilliseconds) {
         stop(SolutionCpuLimit);
         continue;
       }
-      if (startedReport.kind == ReportStarted &&
-          ResidentBytes(startedReport.value) > limits.memoryBytes) {
+      if (usage.largestResidentBytes > limits.memoryBytes) {
         stop(SolutionMemoryLimit);
         continue;
       }

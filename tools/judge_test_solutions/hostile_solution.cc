@@ -141,6 +141,11 @@ int main(int argc, char** argv) {
     volatile unsigned long turns = 0;
     for (;;) turns = turns + 1;
   }
+  if (what == "eats-memory-in-child") {
+    if (fork() == 0) execl(argv[0], argv[0], "eats-memory", static_cast<char*>(nullptr));
+    pause();
+    return 0;
+  }
   if (what == "eats-memory") {
     std::vector<char*> blocks;
     for (;;) {
