@@ -1,11 +1,8 @@
 #include "tools/submissions_mode.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -113,9 +110,9 @@ struct LoadedSet {
   std::vector<LoadedTest> tests;
 };
 
-// The folder's tests as run takes them, each checked as run checks it: a test that cannot be
-// trusted is the jury's, and no submission is judged on it. False after
-// saying why; *juryFault when a test is at fault.
+// The folder's tests as run takes them, each checked as run checks it: a
+// test that cannot be trusted is the jury's, and no submission is judged on
+// it. False after saying why; *juryFault when a test is at fault.
 bool LoadTestSet(const std::string& folder, LoadedSet* loaded, Language language,
                  bool* juryFault) {
   std::vector<std::string> stems;
@@ -203,7 +200,8 @@ TestRun RunOnTest(const std::vector<std::string>& command, const LoadedTest& tes
   return result;
 }
 
-// On the calling thread only, as the checker in process is one.
+// One at a time, under the caller's lock: the checker in process is one for
+// the whole judge.
 GateCell Judged(const TestRun& result, const LoadedTest& test, const Settings& settings,
                 Language language) {
   GateCell cell;
@@ -220,8 +218,8 @@ GateCell Judged(const TestRun& result, const LoadedTest& test, const Settings& s
   cell.verdict =
       JudgeSolutionRun(run, result.request.limits, std::move(files), language).verdict;
   cell.cutOff = run.end == SolutionCpuLimit || run.end == SolutionWallLimit;
-  // Past the package's limit a judging system would have stopped it, what
-  // ever it did after.
+  // Past the package's limit a judging system would have stopped it,
+  // whatever it did after.
   if (cell.cutOff || run.cpuMilliseconds > settings.timeLimit) cell.verdict = VerdictTimeLimit;
   return cell;
 }
