@@ -273,7 +273,8 @@ std::string TimeText(const std::vector<GateSubmission>& submissions,
   } else {
     text += Say(language, "самое медленное принятое: ", "slowest accepted: ") +
             std::to_string(times.slowestAccepted) + Say(language, " мс (", " ms (") +
-            submissions[times.slowestSubmission].name + ", " + sets[times.slowestSet].folder +
+            Shown(submissions[times.slowestSubmission].name) + ", " +
+            Shown(sets[times.slowestSet].folder) +
             "/" + Shown(sets[times.slowestSet].tests[times.slowestTest]) + ")\n";
   }
   bool anyTle = false;
@@ -303,7 +304,7 @@ std::string TimeText(const std::vector<GateSubmission>& submissions,
     for (size_t s : times.tleShort[r]) {
       ++*warnings;
       text += Say(language, "предупреждение: ", "warning: ") + std::string(rule.name) + ": " +
-              submissions[s].name +
+              Shown(submissions[s].name) +
               Say(language, " ни на одном тесте не дольше ", " runs past ") +
               Figure(static_cast<double>(limit) * rule.tleMargin) +
               Say(language, " мс\n", " ms on no test\n");

@@ -214,6 +214,21 @@ TEST_F(SubmissionsModeTest, ManyJobsJudgeAsOneDoes) {
   EXPECT_TRUE(std::filesystem::is_empty(TemporaryFolder()));
 }
 
+TEST_F(SubmissionsModeTest, NamesReachTheTerminalWithoutTheirControlBytes) {
+  Put(Tests() + "/t\x1b[2J.in", "a1 a1\n1 2 3 4 5 6\n");
+  Put(Tests() + "/t\x1b[2J.ans", "12\na1 a2 a1\n");
+  Submit("accepted/right\x1b]0;x\x07.py", kRightPython);
+  Submit("wrong_answer/first_only\x1b[2J.cc", kFirstOnlyCxx);
+  Submit("wrong_answer/note\x1b[2J.txt", "");
+  const ChildOutcome gate = Gate({});
+  EXPECT_EQ(gate.exitStatus, 0) << gate.standardOutput << gate.standardError;
+  EXPECT_EQ((gate.standardOutput + gate.standardError).find('\x1b'), std::string::npos)
+      << gate.standardOutput;
+  EXPECT_EQ(Row(gate.standardOutput, "t?[2J"), (std::vector<std::string>{"ok", "WA"}))
+      << gate.standardOutput;
+  EXPECT_TRUE(Contains(gate.standardOutput, "1  accepted/right?]0;x?.py\n")) << gate.standardOutput;
+}
+
 TEST_F(SubmissionsModeTest, TheUsersCommandsBuildAndRunWithNamesKeptWhole) {
   // A shell would split this name, run what follows the semicolon and
   // expand the rest.
