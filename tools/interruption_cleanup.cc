@@ -33,7 +33,8 @@ struct FolderSlot {
 };
 FolderSlot folders[kFolderSlots];
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// SIGPIPE too: the judge's table read by a reader that went (| head).
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 // Entries are removed while the folder is read, so it is read again from
 // its start until a pass removes nothing.

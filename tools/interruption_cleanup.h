@@ -4,8 +4,8 @@
 #include <signal.h>
 #include <sys/types.h>
 
-// What a judge stopped by SIGINT, SIGTERM, SIGHUP or SIGQUIT must not leave
-// behind: the solutions it runs and its scratch folders. Whoever starts a
+// What a judge stopped by SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE must
+// not leave behind: the solutions it runs and its scratch folders. Whoever starts a
 // run or makes a folder holds a slot for it while it lasts; the handler
 // ends every run held, removes every folder held, then ends the judge by
 // the same signal, as it would have ended without the handler. A signal the
@@ -19,7 +19,7 @@ inline constexpr int kKeeperStopSignal = SIGUSR1;
 // Installs the handler once.
 void CleanUpOnInterruption();
 
-// The four signals, for a mask held over a fork.
+// Those signals, for a mask held over a fork.
 sigset_t InterruptionSignals();
 
 // -1 when every slot is taken: the run goes on, unguarded.

@@ -685,6 +685,24 @@ TEST_F(JudgeCommandsTest, StressNamesTheGenCommandOfEveryTestItReports) {
   }
 }
 
+// A reader of the table that goes away ends the judge by SIGPIPE, which
+// takes its scratch folder along as any ending signal does.
+TEST_F(JudgeCommandsTest, AJudgeWhoseReaderWentLeavesNoScratchFolder) {
+  const std::string tests = scratch_.File("many");
+  std::filesystem::create_directories(tests);
+  for (const char* name : {"01", "02", "03", "04", "05", "06"}) {
+    ASSERT_TRUE(WriteWholeFile((tests + "/" + name + ".in").c_str(), "a1 c1\n10 20 30 40 50 60\n"));
+    ASSERT_TRUE(WriteWholeFile((tests + "/" + name + ".ans").c_str(), "120\n"));
+  }
+  // The heading goes to head; the first row, a solution's nap later, to
+  // no one.
+  const ChildOutcome run = InRussian(
+      {"/bin/sh", "-c", "\"$0\" run --tests \"$1\" -- /bin/sleep 0.05 | head -n 1",
+       JUDGE_PROGRAM, tests});
+  EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+  EXPECT_TRUE(run.standardOutput.starts_with("тест  вердикт")) << run.standardOutput;
+}
+
 // An answer that never ends is read only as far as any test could be, and
 // the checker fails on it as on a missing one: the jury's fault.
 TEST_F(JudgeCommandsTest, AnAnswerWithoutEndIsTheJurysFault) {
