@@ -21,7 +21,7 @@ std::string Path(int cells) {
 // The stream reads a file of the given bytes from its start.
 void OpenOutput(platform::MemoryPlatform& machine, const std::string& bytes) {
   machine.files["out"].bytes = bytes;
-  outputStream.Open("out", RoleOutput);
+  outputStream.Open(CheckFile::Named("out"), RoleOutput);
 }
 
 void BM_ReadWord(benchmark::State& state) {

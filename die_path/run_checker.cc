@@ -9,3 +9,10 @@ void RunChecker() {
   StartUp();
   CheckDiePath();
 }
+
+void RunCheckerOn(const TestFiles& files, VerdictReporter& reporter) {
+  ResetRunState();
+  InstallVerdictReporter(&reporter);
+  StartUpOn(files);
+  CheckDiePath();
+}

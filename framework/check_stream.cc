@@ -18,15 +18,18 @@ void CheckStream::Reset() {
   buffer_[0] = EofMark;
 }
 
-void CheckStream::Open(const char* path, StreamRole streamRole) {
-  name = FixedString().AppendShown(TextView::OfCString(path));
+void CheckStream::Open(const CheckFile& file, StreamRole streamRole) {
+  name = FixedString().AppendShown(TextView::OfCString(file.name.text));
   role = streamRole;
   position_ = 0;
   length_ = 0;
   readSize_ = kFirstReadSize;
   buffer_[0] = EofMark;
+  platform::Files& files = *platform::Current().files;
   platform::OpenStatus status =
-      platform::Current().files->OpenReadOnly(path, &file_);
+      file.source == CheckFile::Source::StandardInput
+          ? files.OpenStandardInput(&file_)
+          : files.OpenReadOnly(file.name, &file_);
   faulted = status == platform::OpenFault;
   if (status != platform::OpenOk) {
     opened = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/char_set.h"
+#include "framework/check_file.h"
 #include "framework/reading_rules.h"
 #include "framework/result_code.h"
 #include "framework/text.h"
@@ -52,7 +53,7 @@ struct CheckStream {
   // false (and faulted true when a file was there) and reads as empty,
   // whatever the role; the machine out of descriptors or memory, or a size
   // that cannot be taken, ends the run.
-  void Open(const char* path, StreamRole streamRole);
+  void Open(const CheckFile& file, StreamRole streamRole);
   char ReadChar() {
     if (current == EofMark) ReadPastEnd();
     char taken = current;

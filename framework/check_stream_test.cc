@@ -38,7 +38,7 @@ TEST_F(CheckStreamTest, DeliversBytesUnchangedAndEndsAtTheFirst26) {
       Restart();
       machine.readChunk = chunk;
       AddFile("f", c.bytes);
-      inputStream.Open("f", RoleInput);
+      inputStream.Open(CheckFile::Named("f"), RoleInput);
       EXPECT_EQ(inputStream.size, static_cast<int64_t>(c.bytes.size()));
       EXPECT_EQ(Drain(inputStream), c.delivered) << chunk;
     }
@@ -49,7 +49,7 @@ TEST_F(CheckStreamTest, LongFileCrossesBufferRefills) {
   std::string bytes(CheckStream::kBufferSize * 2 + 5, 'x');
   bytes[CheckStream::kBufferSize] = 'y';
   AddFile("f", bytes);
-  inputStream.Open("f", RoleInput);
+  inputStream.Open(CheckFile::Named("f"), RoleInput);
   EXPECT_EQ(Drain(inputStream), bytes);
 }
 
@@ -66,7 +66,7 @@ TEST_F(CheckStreamTest, ReadingPastTheEndIsAFailureForEveryRole) {
     Restart();
     AddFile("f", "a");
     CheckStream& stream = c.role == RoleOutput ? outputStream : inputStream;
-    stream.Open("f", c.role);
+    stream.Open(CheckFile::Named("f"), c.role);
     EXPECT_EQ(Run([&] {
                 stream.ReadChar();
                 stream.ReadChar();
@@ -81,7 +81,7 @@ TEST_F(CheckStreamTest, ReadErrorIsNeverTakenForTheEnd) {
   machine.files["f"].bytes = "abcdef";
   machine.files["f"].readFailsAt = 4;
   machine.readChunk = 4;
-  answerStream.Open("f", RoleAnswer);
+  answerStream.Open(CheckFile::Named("f"), RoleAnswer);
   EXPECT_EQ(Run([&] { Drain(answerStream); }), 5);
   EXPECT_EQ(machine.consoleText,
             Cp866("ОШИБКА Ошибка чтения файла (f)") + " \r\n");
@@ -90,7 +90,7 @@ TEST_F(CheckStreamTest, ReadErrorIsNeverTakenForTheEnd) {
 TEST_F(CheckStreamTest, ReadErrorAtTheFirstCharacterEndsTheOpen) {
   machine.files["out"].bytes = "abc";
   machine.files["out"].readFailsAt = 0;
-  EXPECT_EQ(Run([] { outputStream.Open("out", RoleOutput); }), 5);
+  EXPECT_EQ(Run([] { outputStream.Open(CheckFile::Named("out"), RoleOutput); }), 5);
   EXPECT_EQ(machine.consoleText, Cp866("ОШИБКА Ошибка чтения файла") + " \r\n");
 }
 
@@ -99,7 +99,7 @@ TEST_F(CheckStreamTest, FileThatCannotBeOpenedReadsAsEmptyForEveryRole) {
   machine.files["dir"].openable = false;  // a directory reads the same way
   for (const char* name : {"missing", "dir"}) {
     for (StreamRole role : {RoleInput, RoleOutput, RoleAnswer}) {
-      inputStream.Open(name, role);
+      inputStream.Open(CheckFile::Named(name), role);
       EXPECT_FALSE(inputStream.opened) << name;
       EXPECT_TRUE(inputStream.Eof()) << name;
       EXPECT_TRUE(inputStream.SeekEof()) << name;
@@ -116,7 +116,7 @@ TEST_F(CheckStreamTest, FailedSizeProbeIsAFailureForEveryRole) {
     Restart();
     machine.files["f"].bytes = "1";
     machine.files["f"].sizeFails = true;
-    EXPECT_EQ(Run([&] { outputStream.Open("f", role); }), 5);
+    EXPECT_EQ(Run([&] { outputStream.Open(CheckFile::Named("f"), role); }), 5);
     EXPECT_EQ(machine.consoleText,
               Cp866("ОШИБКА Ошибка открытия файла f") + " \r\n");
   }
@@ -138,7 +138,7 @@ TEST_F(CheckStreamTest, BlankRunsStopWhereAByteLoopWould) {
           Restart();
           machine.readChunk = chunk;
           AddFile("f", "a" + padding + after + " ");
-          outputStream.Open("f", RoleOutput);
+          outputStream.Open(CheckFile::Named("f"), RoleOutput);
           outputStream.ReadChar();
           bool atEnd = after.empty() || after[0] == '\x1a';
           EXPECT_EQ(outputStream.SeekEof(), atEnd) << run << " " << chunk;
@@ -153,7 +153,7 @@ TEST_F(CheckStreamTest, BlankRunsStopWhereAByteLoopWould) {
 
 TEST_F(CheckStreamTest, SkipStopsAtTheEndAndAtNonMembers) {
   AddFile("f", " \t\r\nx ");
-  inputStream.Open("f", RoleInput);
+  inputStream.Open(CheckFile::Named("f"), RoleInput);
   inputStream.Skip(NoChars);
   EXPECT_EQ(inputStream.current, ' ');
   inputStream.Skip(BlankChars);
@@ -166,7 +166,7 @@ TEST_F(CheckStreamTest, SkipStopsAtTheEndAndAtNonMembers) {
 TEST_F(CheckStreamTest, CloseIsHarmlessOnAnUnopenedOrClosedStream) {
   AddFile("f", "a");
   answerStream.Close();
-  inputStream.Open("f", RoleInput);
+  inputStream.Open(CheckFile::Named("f"), RoleInput);
   inputStream.Close();
   inputStream.Close();
   EXPECT_EQ(machine.openHandles, 0);
@@ -178,7 +178,7 @@ TEST_F(CheckStreamTest, LongNameOpensTheWholeNameAndCutsOnlyTheMessage) {
   std::string other(255, 'n');  // the name cut at 255: must not be opened
   AddFile(other, "wrong file");
   AddFile(name, "");
-  answerStream.Open(name.c_str(), RoleAnswer);
+  answerStream.Open(CheckFile::Named(name.c_str()), RoleAnswer);
   EXPECT_TRUE(answerStream.opened);
   EXPECT_TRUE(answerStream.Eof());
   EXPECT_EQ(Run([] { answerStream.ReadChar(); }), 5);

@@ -217,7 +217,7 @@ TEST_F(TokensTest, SameBadTokenIsTheJurysFaultInTheAnswer) {
   EXPECT_EQ(Fault([] { outputStream.ReadInteger(); }), Rejected("abc"));
   Restart();
   AddFile("answer.txt", "abc");
-  answerStream.Open("answer.txt", RoleAnswer);
+  answerStream.Open(CheckFile::Named("answer.txt"), RoleAnswer);
   EXPECT_EQ(Fault([] { answerStream.ReadInteger(); }, 5),
             Cp866("ОШИБКА Вместо \"abc\" ожидалось целое число (answer.txt)") +
                 " \r\n");

@@ -171,7 +171,7 @@ TEST_F(QuitTest, ReadFaultDuringTheExtraOutputTestEndsInTheInnerCall) {
   machine.files["out"].bytes = "   ";
   machine.files["out"].readFailsAt = 2;
   machine.readChunk = 2;
-  outputStream.Open("out", RoleOutput);
+  outputStream.Open(CheckFile::Named("out"), RoleOutput);
   int status = Run([] { Quit(ResultOk, Comment()); });
   EXPECT_EQ(status, 5);
   EXPECT_EQ(machine.consoleText,

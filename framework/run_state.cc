@@ -5,7 +5,7 @@ constinit CheckStream inputStream;
 constinit CheckStream outputStream;
 constinit CheckStream answerStream;
 constinit FixedString resultFileName{FixedString::ZeroFilled{}};
-constinit const char* resultFilePath = "";
+constinit platform::FileName resultFilePath = "";
 
 void ResetRunState() {
   inputStream.Reset();

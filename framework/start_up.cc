@@ -27,26 +27,10 @@ Comment MissingFileComment(const CheckStream& stream) {
                  stream.name);
 }
 
-}  // namespace
-
-void StartUp() {
-  platform::Process& process = *platform::Current().process;
-  int count = process.ArgumentCount();
-  if (count != 3 && count != 4) {
-    TextView ownPath = TextView::OfCString(process.OwnPath());
-    Quit(ResultFail, Comment(messages::kUsage, FileNameOf(ownPath)));
-  }
-  if (count == 4) {
-    resultFilePath = process.Argument(3);
-    resultFileName =
-        FixedString().AppendShown(TextView::OfCString(resultFilePath));
-  } else {
-    resultFilePath = "";
-    resultFileName.Clear();
-  }
-  inputStream.Open(process.Argument(0), RoleInput);
-  outputStream.Open(process.Argument(1), RoleOutput);
-  answerStream.Open(process.Argument(2), RoleAnswer);
+void OpenTestFiles(const TestFiles& files) {
+  inputStream.Open(files.input, RoleInput);
+  outputStream.Open(files.output, RoleOutput);
+  answerStream.Open(files.answer, RoleAnswer);
   // Only now, with every test file known to the result file's refusal, may
   // a verdict be written. A missing input or answer is the judge's fault,
   // whatever the output holds or lacks.
@@ -58,4 +42,32 @@ void StartUp() {
     Quit(outputStream.faulted ? ResultFail : ResultPresentationError,
          MissingFileComment(outputStream));
   }
+}
+
+}  // namespace
+
+void StartUp() {
+  platform::Process& process = *platform::Current().process;
+  int count = process.ArgumentCount();
+  if (count != 3 && count != 4) {
+    TextView ownPath = TextView::OfCString(process.OwnPath());
+    Quit(ResultFail, Comment(messages::kUsage, FileNameOf(ownPath)));
+  }
+  if (count == 4) {
+    resultFilePath = process.ArgumentName(3);
+    resultFileName =
+        FixedString().AppendShown(TextView::OfCString(resultFilePath.text));
+  } else {
+    resultFilePath = "";
+    resultFileName.Clear();
+  }
+  OpenTestFiles({CheckFile::Named(process.ArgumentName(0)),
+                 CheckFile::Named(process.ArgumentName(1)),
+                 CheckFile::Named(process.ArgumentName(2))});
+}
+
+void StartUpOn(const TestFiles& files) {
+  resultFilePath = "";
+  resultFileName.Clear();
+  OpenTestFiles(files);
 }

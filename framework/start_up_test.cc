@@ -52,7 +52,7 @@ TEST_F(StartUpTest, OpensTheThreeFilesAndSettlesTheResultFile) {
   EXPECT_EQ(outputStream.current, 'o');
   EXPECT_EQ(answerStream.current, 'a');
   EXPECT_EQ(answerStream.role, RoleAnswer);
-  EXPECT_EQ(std::string(resultFilePath), "res");
+  EXPECT_EQ(std::string(resultFilePath.text), "res");
   EXPECT_FALSE(resultFileName.empty());
 }
 

@@ -51,5 +51,7 @@ int main(int argc, char** argv) {
   if (ArgumentCount() != 3) {
     EndWithUsage(kUsage, Report);
   }
-  RunFrontEnd(Argument(0), Argument(2), Argument(1), Report);
+  RunFrontEnd({CheckFile::Named(Argument(0)), CheckFile::Named(Argument(2)),
+               CheckFile::Named(Argument(1))},
+              Report);
 }

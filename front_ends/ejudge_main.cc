@@ -56,5 +56,7 @@ int main(int argc, char** argv) {
   if (ArgumentCount() < 3) {
     EndWithUsage(kUsage, Report);
   }
-  RunFrontEnd(Argument(0), Argument(1), Argument(2), Report);
+  RunFrontEnd({CheckFile::Named(Argument(0)), CheckFile::Named(Argument(1)),
+               CheckFile::Named(Argument(2))},
+              Report);
 }

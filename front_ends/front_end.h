@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "framework/check_file.h"
 #include "framework/text.h"
 #include "framework/verdict.h"
 
@@ -12,18 +13,16 @@
 // Reports the verdict in the protocol; returns the exit status.
 using ReportVerdict = int (*)(const Verdict& verdict);
 
-// The name that stands for standard input as the contestant's output.
-extern const char kStandardInput[];
-
 // Installs the real platform; first thing in main. "--version" as the only
 // argument, which no judging system passes, prints the program's name and
 // release and ends with 0.
 void StartFrontEnd(int argc, char** argv, const char* program);
 
 // The front-end's own arguments, without the program, as the platform read
-// them: a name from them opens its own file, whatever characters it holds.
+// them: a name from them opens its own file, whatever characters it holds,
+// wherever it is copied to.
 int ArgumentCount();
-const char* Argument(int index);
+platform::FileName Argument(int index);
 
 // The environment variable's value; nullptr when it is unset.
 const char* EnvironmentValue(const char* variable);
@@ -31,10 +30,9 @@ const char* EnvironmentValue(const char* variable);
 // Whether standard input was open when the front-end started.
 bool StandardInputOpen();
 
-// Runs the checker on the files, in the checker's own order, and ends the
-// process with the status report gives.
-[[noreturn]] void RunFrontEnd(const char* input, const char* output,
-                              const char* answer, ReportVerdict report);
+// Runs the checker on the files and ends the process with the status
+// report gives.
+[[noreturn]] void RunFrontEnd(const TestFiles& files, ReportVerdict report);
 
 // A failure found before the checker runs, reported as the checker reports
 // one.
@@ -48,12 +46,13 @@ void WriteStandardOutput(TextView bytes);
 void WriteStandardError(TextView bytes);
 // Makes the file name (one name, no path) in folder (an argument) hold
 // bytes; false when any part of that failed.
-bool WriteNewFile(const char* folder, const char* name, TextView bytes);
+bool WriteNewFile(const platform::FileName& folder, const char* name,
+                  TextView bytes);
 // Takes away what WriteNewFile made there, for a message that must not
 // stand once it could not be corrected; a file of the check stays.
-void RemoveWrittenFile(const char* folder, const char* name);
+void RemoveWrittenFile(const platform::FileName& folder, const char* name);
 // Makes the file path leads to hold bytes, as the native checker writes its
 // result file: never one of the test files; false when any part failed.
-bool WriteResultFile(const char* path, TextView bytes);
+bool WriteResultFile(const platform::FileName& path, TextView bytes);
 
 #endif  // FRONT_ENDS_FRONT_END_H_

@@ -26,7 +26,8 @@ constexpr Message kUsage = {
     "diepath-check-kattis <input file> <answer file> <feedback directory> "
     "[<argument>...] < <output file>"};
 
-const char* feedbackDirectory = nullptr;
+// No text: not given yet.
+platform::FileName feedbackDirectory = nullptr;
 // The validator flags after the feedback folder may ask for one, as
 // lang=LOCALE (lang=en, lang=en_US, lang=ru_RU.UTF-8): the last one that
 // names a language stands; Russian without.
@@ -36,7 +37,7 @@ void ReadFlags() {
   constexpr char kLanguageFlag[] = "lang=";
   constexpr size_t kLanguageFlagLength = sizeof kLanguageFlag - 1;
   for (int i = 3; i < ArgumentCount(); ++i) {
-    const char* flag = Argument(i);
+    const char* flag = Argument(i).text;
     if (std::strncmp(flag, kLanguageFlag, kLanguageFlagLength) == 0) {
       language = LanguageOfLocale(flag + kLanguageFlagLength, language);
     }
@@ -46,7 +47,7 @@ void ReadFlags() {
 // The failure line of a feedback file that could not be written. Apart, so
 // that its texts take no stack on the way there.
 [[gnu::noinline]] void PutUnwritable(const char* name, Utf8Message* message) {
-  TextView folder = TextView::OfCString(feedbackDirectory);
+  TextView folder = TextView::OfCString(feedbackDirectory.text);
   FixedString path(folder);
   if (folder.data[folder.length - 1] != '/') path.Append("/");
   path.Append(TextView::OfCString(name));
@@ -74,7 +75,7 @@ int Report(const Verdict& verdict) {
   // pages of stack.
   Utf8Message message(Utf8Printable);
   // No feedback folder (a wrong command line): standard error is all there is.
-  if (feedbackDirectory == nullptr) {
+  if (feedbackDirectory.text == nullptr) {
     PutJudgeMessage(verdict, text, comment, names, &message);
     WriteStandardError(message.view());
     return kJudgeError;
@@ -112,15 +113,18 @@ int main(int argc, char** argv) {
   StartFrontEnd(argc, argv, "diepath-check-kattis");
   ReadFlags();
   // An empty folder name would put the feedback at the file system's root.
-  if (ArgumentCount() < 3 || Argument(2)[0] == '\0') {
+  if (ArgumentCount() < 3 || Argument(2).text[0] == '\0') {
     EndWithUsage(kUsage, Report);
   }
   feedbackDirectory = Argument(2);
   // Without it the judge is broken; the contestant printed nothing wrong.
+  constexpr CheckFile output = CheckFile::StandardInput();
   if (!StandardInputOpen()) {
     EndWithFailure(Comment(messages::kCannotOpenFile,
-                           TextView::OfCString(kStandardInput)),
+                           TextView::OfCString(output.name.text)),
                    Report);
   }
-  RunFrontEnd(Argument(0), kStandardInput, Argument(1), Report);
+  RunFrontEnd({CheckFile::Named(Argument(0)), output,
+               CheckFile::Named(Argument(1))},
+              Report);
 }

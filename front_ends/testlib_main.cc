@@ -30,7 +30,8 @@ constexpr Message kUsage = {
     "diepath-check-testlib [--testset <test set>] [--group <group>] "
     "<input file> <output file> <answer file> [<result file> [-appes]]"};
 
-const char* resultFile = nullptr;
+// No text: the console reports.
+platform::FileName resultFile = nullptr;
 TestlibResultForm resultForm = TestlibMessageOnly;
 // Off the stack, which a judge may keep small.
 constinit TestlibResult result;
@@ -68,7 +69,7 @@ const char* ConsoleWord(VerdictClass verdictClass) {
 
 [[gnu::noinline]] void ReportUnwritable() {
   ShowOnConsole(FailureVerdict(Comment(messages::kCannotCreateResultFile,
-                                       TextView::OfCString(resultFile))));
+                                       TextView::OfCString(resultFile.text))));
 }
 
 // The jury's note stays out: testlib's systems show the message to
@@ -77,7 +78,7 @@ const char* ConsoleWord(VerdictClass verdictClass) {
 // fail outcome there.
 int Report(const Verdict& verdict) {
   int status = StatusesOf(ClassOf(verdict.code)).testlib;
-  if (resultFile == nullptr) {
+  if (resultFile.text == nullptr) {
     ShowOnConsole(verdict);
   } else if (!WriteResult(verdict)) {
     ReportUnwritable();
@@ -95,13 +96,13 @@ bool IsAppes(const char* argument) {
 
 int main(int argc, char** argv) {
   StartFrontEnd(argc, argv, "diepath-check-testlib");
-  const char* files[5] = {};
+  platform::FileName files[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
   int count = 0;
   for (int i = 0; i < ArgumentCount(); ++i) {
-    const char* argument = Argument(i);
+    const char* argument = Argument(i).text;
     // As testlib takes them: a test set is never empty, a group may be.
     if (std::strcmp(argument, "--testset") == 0) {
-      if (i + 1 == ArgumentCount() || Argument(i + 1)[0] == '\0')
+      if (i + 1 == ArgumentCount() || Argument(i + 1).text[0] == '\0')
         EndWithUsage(kUsage, Report);
       ++i;
     } else if (std::strcmp(argument, "--group") == 0) {
@@ -110,12 +111,14 @@ int main(int argc, char** argv) {
     } else if (count == 5) {
       EndWithUsage(kUsage, Report);
     } else {
-      files[count++] = argument;
+      files[count++] = Argument(i);
     }
   }
-  if (count < 3 || (count == 5 && !IsAppes(files[4])))
+  if (count < 3 || (count == 5 && !IsAppes(files[4].text)))
     EndWithUsage(kUsage, Report);
   if (count >= 4) resultFile = files[3];
   if (count == 5) resultForm = TestlibAppes;
-  RunFrontEnd(files[0], files[1], files[2], Report);
+  RunFrontEnd({CheckFile::Named(files[0]), CheckFile::Named(files[1]),
+               CheckFile::Named(files[2])},
+              Report);
 }

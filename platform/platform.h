@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/file_name.h"
+
 // Everything the checker needs from the operating system. The checker calls
 // nothing else, so a test or a fuzzer can run it whole against a double.
 namespace platform {
@@ -46,7 +48,14 @@ class Files {
  public:
   // Sets *file to kNoFile unless OpenOk. Whatever the outcome, the file the
   // name leads to, if any, can no longer become the result file.
-  virtual OpenStatus OpenReadOnly(const char* path, FileHandle* file) = 0;
+  virtual OpenStatus OpenReadOnly(const FileName& path, FileHandle* file) = 0;
+  // Standard input as a file of the check, opened as OpenReadOnly opens
+  // one: the file behind it joins the files no write may touch. OpenFailed
+  // when it was closed, or where there is none, as in a double without it.
+  virtual OpenStatus OpenStandardInput(FileHandle* file) {
+    *file = kNoFile;
+    return OpenFailed;
+  }
   // Fills up to capacity bytes; ReadEnd only at the physical end.
   virtual ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
                           size_t* length) = 0;
@@ -56,7 +65,7 @@ class Files {
   // An absent or regular file is replaced whole where its folder allows, so
   // a reader never sees part of the data and a failure leaves the old bytes.
   // A file that OpenReadOnly was asked for is refused untouched.
-  virtual bool WriteResultFile(const char* path, const char* data,
+  virtual bool WriteResultFile(const FileName& path, const char* data,
                                size_t length) = 0;
 
  protected:
@@ -69,6 +78,8 @@ class Process {
   // Arguments without the program itself.
   virtual int ArgumentCount() = 0;
   virtual const char* Argument(int index) = 0;
+  // The argument as the name of a file, whole, as the system gave it.
+  virtual FileName ArgumentName(int index) { return FileName(Argument(index)); }
   // Full path of the program's own file; empty when it cannot be read.
   virtual const char* OwnPath() = 0;
   [[noreturn]] virtual void Exit(int status) = 0;

@@ -21,20 +21,16 @@ inline constexpr bool kNamesInCp866 = false;
 // False when standard input was closed when the checker started: on POSIX,
 // InstallNativePlatform noted it before any file could take its place.
 bool StandardInputOpen();
-// Standard input as a file of the check, as OpenReadOnly opens one: the
-// file behind it joins the files no write may touch. OpenFailed when it
-// was closed.
-OpenStatus OpenStandardInput(FileHandle* file);
 void WriteStandardError(const char* data, size_t length);
 // Makes the file name (one name, no path) in folder, an argument of the
-// command line as Process gave it, hold data; false when any part of that
+// command line as Process::ArgumentName gave it, hold data; false when any part of that
 // failed. For a folder the judging system made for the messages.
-bool WriteMessageFile(const char* folder, const char* name, const char* data,
-                      size_t length);
+bool WriteMessageFile(const FileName& folder, const char* name,
+                      const char* data, size_t length);
 // Takes away the file that WriteMessageFile made there, for a message that
 // must not stand once it could not be corrected; true when the name holds
 // nothing now. A file of the check keeps its name.
-bool RemoveMessageFile(const char* folder, const char* name);
+bool RemoveMessageFile(const FileName& folder, const char* name);
 // The value of the environment variable, or null when it is not set; for a
 // judging system that passes its settings so.
 const char* EnvironmentVariable(const char* name);

@@ -37,7 +37,7 @@ class CheckerFixture : public ::testing::Test {
   // The contestant's output, opened as a run would open it.
   void OpenOutput(const std::string& bytes) {
     AddFile("out", bytes);
-    outputStream.Open("out", RoleOutput);
+    outputStream.Open(CheckFile::Named("out"), RoleOutput);
   }
 
   // The exit status; the test fails if the body returns.

@@ -49,15 +49,26 @@ std::string MemoryPlatform::Resolve(const std::string& path) const {
   return name;
 }
 
-OpenStatus MemoryPlatform::OpenReadOnly(const char* path, FileHandle* file) {
+OpenStatus MemoryPlatform::OpenReadOnly(const FileName& path,
+                                        FileHandle* file) {
   *file = kNoFile;
-  auto found = files.find(Resolve(path));
+  auto found = files.find(Resolve(path.text));
   if (found == files.end()) return OpenFailed;
   asked_.insert(found->first);
+  return OpenFound(found->second, file);
+}
+
+OpenStatus MemoryPlatform::OpenStandardInput(FileHandle* file) {
+  *file = kNoFile;
+  if (!standardInput.has_value()) return OpenFailed;
+  return OpenFound(*standardInput, file);
+}
+
+OpenStatus MemoryPlatform::OpenFound(const File& found, FileHandle* file) {
   if (openHandles >= handleLimit) return OpenNoResources;
-  if (!found->second.openable) return OpenFailed;
-  if (found->second.openFaults) return OpenFault;
-  open_.push_back({&found->second, 0});
+  if (!found.openable) return OpenFailed;
+  if (found.openFaults) return OpenFault;
+  open_.push_back({&found, 0});
   ++openHandles;
   *file = static_cast<FileHandle>(open_.size() - 1);
   return OpenOk;
@@ -93,10 +104,10 @@ void MemoryPlatform::Close(FileHandle file) {
   --openHandles;
 }
 
-bool MemoryPlatform::WriteResultFile(const char* path, const char* data,
+bool MemoryPlatform::WriteResultFile(const FileName& path, const char* data,
                                      size_t length) {
-  std::string name = Resolve(path);
-  if (failingResultFiles.count(path) != 0 || asked_.count(name) != 0) {
+  std::string name = Resolve(path.text);
+  if (failingResultFiles.count(path.text) != 0 || asked_.count(name) != 0) {
     return false;
   }
   resultFiles[name].assign(data, length);

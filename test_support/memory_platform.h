@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ class MemoryPlatform final : public Console, public Files, public Process {
   int Run(const std::function<void()>& body);
 
   std::map<std::string, File> files;
+  // What standard input holds; none: it was closed.
+  std::optional<File> standardInput;
   // Names that lead to another name, as a symlink, a hard link or an open
   // descriptor's name does; the result file goes where they lead.
   std::map<std::string, std::string> links;
@@ -70,12 +73,13 @@ class MemoryPlatform final : public Console, public Files, public Process {
   void Tone() override;
   void EndReport() override;
   // Files
-  OpenStatus OpenReadOnly(const char* path, FileHandle* file) override;
+  OpenStatus OpenReadOnly(const FileName& path, FileHandle* file) override;
+  OpenStatus OpenStandardInput(FileHandle* file) override;
   ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
                   size_t* length) override;
   bool Size(FileHandle file, int64_t* size) override;
   void Close(FileHandle file) override;
-  bool WriteResultFile(const char* path, const char* data,
+  bool WriteResultFile(const FileName& path, const char* data,
                        size_t length) override;
   // Process
   int ArgumentCount() override;
@@ -90,6 +94,7 @@ class MemoryPlatform final : public Console, public Files, public Process {
   };
   // The name a path leads to, through links.
   std::string Resolve(const std::string& path) const;
+  OpenStatus OpenFound(const File& found, FileHandle* file);
 
   std::vector<OpenFile> open_;
   // The files OpenReadOnly was asked for, by the names they are found by.

@@ -43,8 +43,9 @@ class LoadedFilesMachine final : public platform::Console,
       if (open.disk != nullptr) std::fclose(open.disk);
   }
 
-  platform::OpenStatus OpenReadOnly(const char* path,
+  platform::OpenStatus OpenReadOnly(const platform::FileName& name,
                                     platform::FileHandle* file) override {
+    const char* path = name.text;
     *file = platform::kNoFile;
     // A file named twice is one file, as on a disk.
     for (int i = 0; i < CheckFiles::kCount; ++i) {
@@ -94,7 +95,9 @@ class LoadedFilesMachine final : public platform::Console,
     open.disk = nullptr;
   }
   // The checker is given no result file.
-  bool WriteResultFile(const char*, const char*, size_t) override { return false; }
+  bool WriteResultFile(const platform::FileName&, const char*, size_t) override {
+    return false;
+  }
 
   int ArgumentCount() override { return CheckFiles::kCount; }
   const char* Argument(int index) override {

@@ -26,8 +26,9 @@ constexpr Language kLanguage = LanguageEnglish;
 
 class StdioFiles final : public platform::Files {
  public:
-  platform::OpenStatus OpenReadOnly(const char* path,
+  platform::OpenStatus OpenReadOnly(const platform::FileName& name,
                                     platform::FileHandle* file) override {
+    const char* path = name.text;
     *file = platform::kNoFile;
     for (int i = 0; i < kCapacity; ++i) {
       if (files_[i] != nullptr) continue;
@@ -62,7 +63,8 @@ class StdioFiles final : public platform::Files {
     files_[file] = nullptr;
   }
   // testlib writes whatever its protocol writes; the check writes nothing.
-  bool WriteResultFile(const char*, const char*, size_t) override {
+  bool WriteResultFile(const platform::FileName&, const char*,
+                       size_t) override {
     return false;
   }
 

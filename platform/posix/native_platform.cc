@@ -42,8 +42,9 @@ class PosixConsole final : public Console {
 
 class PosixFiles final : public Files {
  public:
-  OpenStatus OpenReadOnly(const char* path, FileHandle* file) override {
+  OpenStatus OpenReadOnly(const FileName& name, FileHandle* file) override {
     *file = kNoFile;
+    const char* path = name.text;
     // Non-blocking only while opening: a FIFO with no writer then reads as
     // empty instead of holding the judge forever.
     int fd = OpenRetrying(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -96,14 +97,15 @@ class PosixFiles final : public Files {
 
   void Close(FileHandle file) override { close(file); }
 
-  bool WriteResultFile(const char* path, const char* data,
+  bool WriteResultFile(const FileName& path, const char* data,
                        size_t length) override {
-    return WriteFileSafely(path, data, length, testFiles_) == WriteDone;
+    return WriteFileSafely(path.text, data, length, testFiles_) == WriteDone;
   }
 
   const FileSet& TestFiles() const { return testFiles_; }
 
-  OpenStatus AdoptStandardInput(FileHandle* file) {
+  // Closed by the judge, it now reads /dev/null; it is still no output.
+  OpenStatus OpenStandardInput(FileHandle* file) override {
     *file = kNoFile;
     if (standardInputClosed) return OpenFailed;
     // The contestant's output, when a file stands behind it: no message
@@ -188,26 +190,21 @@ void InstallNativePlatform(int argc, char** argv) {
 
 bool StandardInputOpen() { return !files.standardInputClosed; }
 
-// Closed by the judge, it now reads /dev/null; it is still no output.
-OpenStatus OpenStandardInput(FileHandle* file) {
-  return files.AdoptStandardInput(file);
-}
-
 const char* EnvironmentVariable(const char* name) { return std::getenv(name); }
 
 void WriteStandardError(const char* data, size_t length) {
   WriteAll(STDERR_FILENO, data, length);
 }
 
-bool WriteMessageFile(const char* folder, const char* name, const char* data,
-                      size_t length) {
+bool WriteMessageFile(const FileName& folder, const char* name,
+                      const char* data, size_t length) {
   // Nothing of it goes outside the folder the judge made for it.
-  return WriteFileInFolder(folder, name, data, length, files.TestFiles()) ==
+  return WriteFileInFolder(folder.text, name, data, length, files.TestFiles()) ==
          WriteDone;
 }
 
-bool RemoveMessageFile(const char* folder, const char* name) {
-  return RemoveFileInFolder(folder, name, files.TestFiles());
+bool RemoveMessageFile(const FileName& folder, const char* name) {
+  return RemoveFileInFolder(folder.text, name, files.TestFiles());
 }
 
 }  // namespace platform

@@ -312,12 +312,13 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
              : WriteFailed;
 }
 
-bool Win32Files::WriteResultFile(const char* path, const char* data,
+bool Win32Files::WriteResultFile(const FileName& path, const char* data,
                                  size_t length) {
   return WriteWide(WideName(path), data, length, testFiles_) == WriteDone;
 }
 
-const wchar_t* Win32Files::MessageName(const char* folder, const char* name) {
+const wchar_t* Win32Files::MessageName(const FileName& folder,
+                                       const char* name) {
   const wchar_t* wideFolder = WideName(folder);
   size_t folderLength = std::wcslen(wideFolder);
   size_t nameLength = std::strlen(name);
@@ -333,7 +334,7 @@ const wchar_t* Win32Files::MessageName(const char* folder, const char* name) {
   return messageName_;
 }
 
-bool Win32Files::WriteMessageFile(const char* folder, const char* name,
+bool Win32Files::WriteMessageFile(const FileName& folder, const char* name,
                                   const char* data, size_t length) {
   const wchar_t* message = MessageName(folder, name);
   // Nothing of it goes outside the folder the judge made for it.
@@ -342,7 +343,7 @@ bool Win32Files::WriteMessageFile(const char* folder, const char* name,
                    LinksRefused) == WriteDone;
 }
 
-bool Win32Files::RemoveMessageFile(const char* folder, const char* name) {
+bool Win32Files::RemoveMessageFile(const FileName& folder, const char* name) {
   const wchar_t* message = MessageName(folder, name);
   if (message == nullptr) return false;
   const wchar_t* target = SystemForm(message, whole_);

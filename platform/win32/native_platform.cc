@@ -109,13 +109,8 @@ const char* Win32Process::Argument(int index) {
   return text;
 }
 
-const wchar_t* Win32Process::WideArgument(const char* text) const {
-  const char* next = narrow_;
-  for (int i = 0; i < count_; ++i) {
-    if (next == text) return wide_[i];
-    next += std::strlen(next) + 1;
-  }
-  return nullptr;
+FileName Win32Process::ArgumentName(int index) {
+  return FileName(Argument(index), wide_[index]);
 }
 
 const char* Win32Process::OwnPath() {
@@ -129,12 +124,11 @@ void Win32Process::Exit(int status) {
   ::ExitProcess(static_cast<UINT>(status));
 }
 
-const wchar_t* Win32Files::WideName(const char* path) {
-  const wchar_t* name = process_->WideArgument(path);
-  if (name != nullptr) return name;
-  size_t length = std::strlen(path);
+const wchar_t* Win32Files::WideName(const FileName& path) {
+  if (path.wide != nullptr) return path.wide;
+  size_t length = std::strlen(path.text);
   if (length >= kNameRoom) return L"";
-  for (size_t i = 0; i < length; ++i) given_[i] = WideFromCp866(path[i]);
+  for (size_t i = 0; i < length; ++i) given_[i] = WideFromCp866(path.text[i]);
   given_[length] = L'\0';
   return given_;
 }
@@ -158,11 +152,11 @@ const wchar_t* Win32Files::SystemForm(const wchar_t* name, wchar_t* room) {
   return full - 4;
 }
 
-const wchar_t* Win32Files::SystemName(const char* path) {
+const wchar_t* Win32Files::SystemName(const FileName& path) {
   return SystemForm(WideName(path), whole_);
 }
 
-OpenStatus Win32Files::OpenReadOnly(const char* path, FileHandle* file) {
+OpenStatus Win32Files::OpenReadOnly(const FileName& path, FileHandle* file) {
   *file = kNoFile;
   // The judge's other processes may read, write, rename or delete the file
   // meanwhile; the checker only reads.
@@ -265,12 +259,23 @@ bool Win32Files::Size(FileHandle file, int64_t* size) {
 
 void Win32Files::Close(FileHandle file) { CloseHandle(ToHandle(file)); }
 
+OpenStatus Win32Files::OpenStandardInput(FileHandle* file) {
+  *file = kNoFile;
+  if (!StandardInputOpen()) return OpenFailed;
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  // The contestant's output, when a file stands behind it: no message may
+  // go into it by any name.
+  OpenStatus status = Adopt(input);
+  if (status == OpenOk) *file = FromHandle(input);
+  return status;
+}
+
 namespace {
 
 // Constant-initialised: nothing runs before main, nothing at exit.
 constinit Win32Console console;
 constinit Win32Process process;
-constinit Win32Files files(&process);
+constinit Win32Files files;
 
 }  // namespace
 
@@ -290,17 +295,6 @@ bool StandardInputOpen() {
   return GetFileType(input) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR;
 }
 
-OpenStatus OpenStandardInput(FileHandle* file) {
-  *file = kNoFile;
-  if (!StandardInputOpen()) return OpenFailed;
-  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  // The contestant's output, when a file stands behind it: no message may
-  // go into it by any name.
-  OpenStatus status = files.Adopt(input);
-  if (status == OpenOk) *file = FromHandle(input);
-  return status;
-}
-
 const char* EnvironmentVariable(const char* name) { return std::getenv(name); }
 
 void WriteStandardError(const char* data, size_t length) {
@@ -309,12 +303,12 @@ void WriteStandardError(const char* data, size_t length) {
     WriteAll(error, data, length);
 }
 
-bool WriteMessageFile(const char* folder, const char* name, const char* data,
-                      size_t length) {
+bool WriteMessageFile(const FileName& folder, const char* name,
+                      const char* data, size_t length) {
   return files.WriteMessageFile(folder, name, data, length);
 }
 
-bool RemoveMessageFile(const char* folder, const char* name) {
+bool RemoveMessageFile(const FileName& folder, const char* name) {
   return files.RemoveMessageFile(folder, name);
 }
 

@@ -40,12 +40,11 @@ class Win32Process final : public Process {
   int ArgumentCount() override;
   // Code page 866, '?' for a character it lacks.
   const char* Argument(int index) override;
+  // With its whole UTF-16 name: a name the code page cannot spell still
+  // opens its own file.
+  FileName ArgumentName(int index) override;
   const char* OwnPath() override;
   [[noreturn]] void Exit(int status) override;
-
-  // The whole UTF-16 argument behind a text that Argument returned, else
-  // null: a name the code page cannot spell still opens its own file.
-  const wchar_t* WideArgument(const char* text) const;
 
  private:
   static constexpr size_t kLongest = 32768;  // a command line, a path
@@ -61,20 +60,18 @@ class Win32Process final : public Process {
 
 class Win32Files final : public Files {
  public:
-  explicit constexpr Win32Files(const Win32Process* process)
-      : process_(process) {}
-
-  OpenStatus OpenReadOnly(const char* path, FileHandle* file) override;
+  OpenStatus OpenReadOnly(const FileName& path, FileHandle* file) override;
+  OpenStatus OpenStandardInput(FileHandle* file) override;
   ReadStatus Read(FileHandle file, char* buffer, size_t capacity,
                   size_t* length) override;
   bool Size(FileHandle file, int64_t* size) override;
   void Close(FileHandle file) override;
-  bool WriteResultFile(const char* path, const char* data,
+  bool WriteResultFile(const FileName& path, const char* data,
                        size_t length) override;
   // As standard_streams.h's: folder's whole UTF-16 name, then name.
-  bool WriteMessageFile(const char* folder, const char* name,
+  bool WriteMessageFile(const FileName& folder, const char* name,
                         const char* data, size_t length);
-  bool RemoveMessageFile(const char* folder, const char* name);
+  bool RemoveMessageFile(const FileName& folder, const char* name);
   // WriteFileSafely's steps on a whole UTF-16 name.
   WriteOutcome WriteWide(const wchar_t* name, const char* data, size_t length,
                          const FileSet& refused,
@@ -93,21 +90,20 @@ class Win32Files final : public Files {
 
   static bool NoFile(DWORD error);
   // folder's whole UTF-16 name and name, in messageName_; null when too long.
-  const wchar_t* MessageName(const char* folder, const char* name);
+  const wchar_t* MessageName(const FileName& folder, const char* name);
 
-  // The whole UTF-16 name behind path: its argument's, else its own.
-  const wchar_t* WideName(const char* path);
+  // The whole UTF-16 name: the one path carries, else its bytes' own.
+  const wchar_t* WideName(const FileName& path);
   // The name to give CreateFileW; a long one in its \\?\ form, made in
   // room (kNameRoom + 8).
   static const wchar_t* SystemForm(const wchar_t* name, wchar_t* room);
-  const wchar_t* SystemName(const char* path);
+  const wchar_t* SystemName(const FileName& path);
   // A new file beside name, for no one else while it is written; its
   // system name in temporary.
   HANDLE CreateTemporaryBeside(const wchar_t* name, const wchar_t** temporary);
   // The files the checker reads, by volume and file index.
   FileIdentities testFiles_;
 
-  const Win32Process* process_;
   wchar_t given_[kNameRoom] = {};
   wchar_t messageName_[kNameRoom] = {};
   wchar_t whole_[kNameRoom + 8] = {};

@@ -64,14 +64,14 @@ class Win32PlatformTest : public ::testing::Test {
   }
 
   // The handle, or kNoFile however the open failed.
-  FileHandle Open(const char* path) {
+  FileHandle Open(const FileName& path) {
     FileHandle file = kNoFile;
     files_->OpenReadOnly(path, &file);
     return file;
   }
 
   // Everything Read delivers, or "(no file)".
-  std::string ReadWhole(const char* path) {
+  std::string ReadWhole(const FileName& path) {
     FileHandle file = Open(path);
     if (file == kNoFile) return "(no file)";
     std::string bytes;
@@ -87,7 +87,7 @@ class Win32PlatformTest : public ::testing::Test {
   // Too big for the stack with their path buffers.
   std::unique_ptr<Win32Process> process_ = std::make_unique<Win32Process>();
   std::unique_ptr<Win32Files> files_ =
-      std::make_unique<Win32Files>(process_.get());
+      std::make_unique<Win32Files>();
 };
 
 TEST_F(Win32PlatformTest, ArgumentIsCodePage866AndOpensItsWholeName) {
@@ -98,9 +98,12 @@ TEST_F(Win32PlatformTest, ArgumentIsCodePage866AndOpensItsWholeName) {
   ASSERT_EQ(process_->ArgumentCount(), 3);
   std::string shown = process_->Argument(0);
   EXPECT_EQ(shown.substr(shown.size() - 11), "\xA2\xE5\xAE\xA4_??.txt");
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "a1 c1\r\n");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "a1 c1\r\n");
   // The same text from anywhere else names a file that is not there.
   EXPECT_EQ(ReadWhole(shown.c_str()), "(no file)");
+  // The whole name travels with its text, wherever the text is copied.
+  EXPECT_EQ(ReadWhole(FileName(shown.c_str(), process_->ArgumentName(0).wide)),
+            "a1 c1\r\n");
   EXPECT_STREQ(process_->Argument(2), "c");
 }
 
@@ -112,15 +115,15 @@ TEST_F(Win32PlatformTest, NameLongerThanMaxPathOpensWhole) {
   std::wstring path = Make((deep / L"output.txt").wstring(), "120\r\n");
   ASSERT_GT(path.size(), size_t{MAX_PATH});
   Start({path, path, path, path + L".result"});
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "120\r\n");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "120\r\n");
   // A relative name of that length too.
   ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
   std::string relative;
   for (int i = 0; i < 100; ++i) relative += ".\\";
   relative += (deep / L"output.txt").lexically_relative(folder_).string();
   EXPECT_EQ(ReadWhole(relative.c_str()), "120\r\n");
-  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(3), "x\r\n", 3));
-  EXPECT_EQ(ReadWhole(process_->Argument(3)), "x\r\n");
+  EXPECT_TRUE(files_->WriteResultFile(process_->ArgumentName(3), "x\r\n", 3));
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(3)), "x\r\n");
   SetCurrentDirectoryW(fs::temp_directory_path().c_str());
   // Too long for the folder's removal, so taken down here.
   DeleteFileW(Long(path).c_str());
@@ -134,7 +137,7 @@ TEST_F(Win32PlatformTest, DirectoriesAndMissingNamesDoNotOpen) {
   Start({(folder_ / L"folder").wstring(), (folder_ / L"missing").wstring(),
          (folder_ / L"no" / L"such").wstring(), L""});
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(Open(process_->Argument(i)), kNoFile) << i;
+    EXPECT_EQ(Open(process_->ArgumentName(i)), kNoFile) << i;
 }
 
 // The judge may still write, rename or delete a file the checker reads.
@@ -145,7 +148,7 @@ TEST_F(Win32PlatformTest, OpenFileStaysSharedWithTheJudge) {
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   Start({path});
-  FileHandle file = Open(process_->Argument(0));
+  FileHandle file = Open(process_->ArgumentName(0));
   ASSERT_NE(file, kNoFile);
   int64_t size = -1;
   EXPECT_TRUE(files_->Size(file, &size));
@@ -162,7 +165,7 @@ TEST_F(Win32PlatformTest, OpenFileStaysSharedWithTheJudge) {
 
 TEST_F(Win32PlatformTest, DeviceReadsAsEmpty) {
   Start({L"NUL"});
-  FileHandle file = Open(process_->Argument(0));
+  FileHandle file = Open(process_->ArgumentName(0));
   ASSERT_NE(file, kNoFile);
   int64_t size = -1;
   EXPECT_TRUE(files_->Size(file, &size));
@@ -177,9 +180,9 @@ TEST_F(Win32PlatformTest, ResultFileHoldsExactlyTheLastReport) {
   std::wstring path =
       Make(L"\x0440\x0435\x0437.txt", "a much longer earlier report");
   Start({path, (folder_ / L"missing" / L"result.txt").wstring()});
-  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
-  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
+  EXPECT_TRUE(files_->WriteResultFile(process_->ArgumentName(0), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "ok\r\n");
+  EXPECT_FALSE(files_->WriteResultFile(process_->ArgumentName(1), "ok\r\n", 4));
   // Nothing of the way it was written is left beside it.
   int entries = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
@@ -195,9 +198,9 @@ TEST_F(Win32PlatformTest, ResultFileWithTwoNamesGivesBothTheReport) {
   std::wstring other = (folder_ / L"other.txt").wstring();
   ASSERT_TRUE(CreateHardLinkW(other.c_str(), path.c_str(), nullptr));
   Start({path, other});
-  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
-  EXPECT_EQ(ReadWhole(process_->Argument(1)), "ok\r\n");
+  EXPECT_TRUE(files_->WriteResultFile(process_->ArgumentName(0), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "ok\r\n");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(1)), "ok\r\n");
 }
 
 TEST_F(Win32PlatformTest, ReplacedNameLeavesTheOtherNameItsBytes) {
@@ -209,8 +212,8 @@ TEST_F(Win32PlatformTest, ReplacedNameLeavesTheOtherNameItsBytes) {
   EXPECT_EQ(files_->WriteWide(path.c_str(), "ok\r\n", 4, none, nullptr, LinksReplaced),
             WriteDone);
   Start({path, other});
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "ok\r\n");
-  EXPECT_EQ(ReadWhole(process_->Argument(1)), "jury's");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "ok\r\n");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(1)), "jury's");
   int entries = 0;
   for (const auto& entry : fs::directory_iterator(folder_)) entries += !entry.is_directory();
   EXPECT_EQ(entries, 2) << "no temporary file is left beside them";
@@ -220,14 +223,14 @@ TEST_F(Win32PlatformTest, ReadOnlyResultFileIsRefusedUntouched) {
   std::wstring path = Make(L"result.txt", "old");
   ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
   Start({path});
-  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  EXPECT_FALSE(files_->WriteResultFile(process_->ArgumentName(0), "ok\r\n", 4));
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "old");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "old");
 }
 
 TEST_F(Win32PlatformTest, DeviceTakesTheResultAsItIs) {
   Start({L"NUL"});
-  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  EXPECT_TRUE(files_->WriteResultFile(process_->ArgumentName(0), "ok\r\n", 4));
 }
 
 TEST_F(Win32PlatformTest, ResultFileThatIsATestFileIsRefusedUntouched) {
@@ -235,13 +238,13 @@ TEST_F(Win32PlatformTest, ResultFileThatIsATestFileIsRefusedUntouched) {
   std::wstring link = (folder_ / L"link.txt").wstring();
   ASSERT_TRUE(CreateHardLinkW(link.c_str(), answer.c_str(), nullptr));
   Start({answer, link});
-  FileHandle file = Open(process_->Argument(0));
+  FileHandle file = Open(process_->ArgumentName(0));
   ASSERT_NE(file, kNoFile);
   // Still open, as it is while the checker reports.
-  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
-  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
+  EXPECT_FALSE(files_->WriteResultFile(process_->ArgumentName(0), "ok\r\n", 4));
+  EXPECT_FALSE(files_->WriteResultFile(process_->ArgumentName(1), "ok\r\n", 4));
   files_->Close(file);
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "120");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "120");
 }
 
 TEST_F(Win32PlatformTest, SymlinkedResultFileStaysAndItsTargetGetsTheReport) {
@@ -254,8 +257,8 @@ TEST_F(Win32PlatformTest, SymlinkedResultFileStaysAndItsTargetGetsTheReport) {
     GTEST_SKIP() << "no symlinks here";
   }
   Start({link, target});
-  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
-  EXPECT_EQ(ReadWhole(process_->Argument(1)), "ok\r\n");
+  EXPECT_TRUE(files_->WriteResultFile(process_->ArgumentName(0), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(1)), "ok\r\n");
   DWORD attributes = GetFileAttributesW(link.c_str());
   EXPECT_NE(attributes & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
 }
@@ -267,15 +270,15 @@ TEST_F(Win32PlatformTest, RemovedMessageFileIsOnlyOneOfTheWritersOwn) {
   Make(L"message.txt", "WA");
   ASSERT_TRUE(fs::create_directory(folder_ / L"sub.txt"));
   Start({folder_.wstring(), answer});
-  FileHandle file = Open(process_->Argument(1));
+  FileHandle file = Open(process_->ArgumentName(1));
   ASSERT_NE(file, kNoFile);
   files_->Close(file);
-  const char* folder = process_->Argument(0);
+  FileName folder = process_->ArgumentName(0);
   EXPECT_FALSE(files_->RemoveMessageFile(folder, "hard.txt"));
   EXPECT_FALSE(files_->RemoveMessageFile(folder, "sub.txt"));
   EXPECT_TRUE(files_->RemoveMessageFile(folder, "message.txt"));
   EXPECT_TRUE(files_->RemoveMessageFile(folder, "absent.txt"));
-  EXPECT_EQ(ReadWhole(process_->Argument(1)), "120");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(1)), "120");
   std::vector<std::wstring> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
     names.push_back(entry.path().filename().wstring());
@@ -291,10 +294,10 @@ TEST_F(Win32PlatformTest, TestFileThatCouldNotBeOpenedIsStillRefused) {
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(holder, INVALID_HANDLE_VALUE);
   Start({answer});
-  EXPECT_EQ(Open(process_->Argument(0)), kNoFile);
+  EXPECT_EQ(Open(process_->ArgumentName(0)), kNoFile);
   CloseHandle(holder);
-  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "120");
+  EXPECT_FALSE(files_->WriteResultFile(process_->ArgumentName(0), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "120");
 }
 
 // The folders a hook swaps: the result's folder D moved away to S, the
@@ -319,7 +322,7 @@ TEST_F(Win32PlatformTest, FolderRenamedMeanwhileNeverLeadsTheWriteToATest) {
     Make(L"T\\input.txt", "a1 c1 10 20 30 40 50 60\n");
     swapAt = moment;
     Start({(folder_ / L"D" / L"input.txt").wstring()});
-    files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4);
+    files_->WriteResultFile(process_->ArgumentName(0), "ok\r\n", 4);
     // Wherever the tests' folder is now, its input is as it was.
     fs::path tests = fs::exists(folder_ / L"T") ? folder_ / L"T" : folder_ / L"D";
     EXPECT_EQ(ReadWhole((tests / L"input.txt").string().c_str()),
@@ -357,14 +360,14 @@ TEST_F(Win32PlatformTest, NewFileIsTheWritersAloneUntilItIsWhole) {
   Start({old, (folder_ / L"new.txt").wstring()});
   SetWriterHookForTests(NoteUnsharedFiles);
   // A replacement is made beside the old file.
-  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(0), "ok\r\n", 4));
+  EXPECT_TRUE(files_->WriteResultFile(process_->ArgumentName(0), "ok\r\n", 4));
   ASSERT_EQ(unshared.size(), 1u);
   EXPECT_EQ(unshared[0].rfind(L".check-", 0), 0u);
   // A name that holds nothing gets its file made there.
   unshared.clear();
-  EXPECT_TRUE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
+  EXPECT_TRUE(files_->WriteResultFile(process_->ArgumentName(1), "ok\r\n", 4));
   EXPECT_EQ(unshared, std::vector<std::wstring>{L"new.txt"});
-  EXPECT_EQ(ReadWhole(process_->Argument(1)), "ok\r\n");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(1)), "ok\r\n");
 }
 
 void LinkAnswerAtTheFreeName(WriterMoment moment) {
@@ -377,8 +380,8 @@ TEST_F(Win32PlatformTest, TestFileLinkedInAtAFreeNameIsNeverWrittenThrough) {
   std::wstring answer = Make(L"answer.txt", "120");
   Start({answer, (folder_ / L"result.txt").wstring()});
   SetWriterHookForTests(LinkAnswerAtTheFreeName);
-  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(1), "ok\r\n", 4));
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "120");
+  EXPECT_FALSE(files_->WriteResultFile(process_->ArgumentName(1), "ok\r\n", 4));
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "120");
 }
 
 // No volume here fills up, nor a file's size is limited, on demand; a
@@ -397,12 +400,12 @@ TEST_F(Win32PlatformTest, FailedWriteLeavesTheNameAsItWasAndNothingBeside) {
   char* verdict = pages + page - 4;
   std::memcpy(verdict, "ok\r\n", 4);
   Start({(folder_ / L"result.txt").wstring()});
-  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), verdict, 8));
+  EXPECT_FALSE(files_->WriteResultFile(process_->ArgumentName(0), verdict, 8));
   EXPECT_TRUE(fs::is_empty(folder_));
   std::wstring old = Make(L"result.txt", "old");
-  EXPECT_FALSE(files_->WriteResultFile(process_->Argument(0), verdict, 8));
+  EXPECT_FALSE(files_->WriteResultFile(process_->ArgumentName(0), verdict, 8));
   VirtualFree(pages, 0, MEM_RELEASE);
-  EXPECT_EQ(ReadWhole(process_->Argument(0)), "old");
+  EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "old");
   std::vector<std::wstring> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
     names.push_back(entry.path().filename().wstring());
