@@ -484,13 +484,15 @@ struct TreeUsage {
 // of every process still there with what each has reaped, and the resident
 // memory of the largest process, as the peak at the end counts it. One that
 // ends between two reads is missed until the next look.
-TreeUsage TreeUsageNow(pid_t keeper) {
+TreeUsage TreeUsageNow(pid_t keeper, pid_t solution) {
   static const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
   // No more processes are looked at than a look may cost.
   constexpr size_t kMostProcesses = 256;
   TreeUsage usage;
   int64_t ticks = TicksOf(keeper).children;
   std::vector<long> tree = ChildrenOf(keeper);
+  // Where the kernel lists no children, the solution's own process at least.
+  if (tree.empty()) tree.push_back(solution);
   for (size_t k = 0; k < tree.size() && k < kMostProcesses; ++k) {
     const ProcessTicks process = TicksOf(tree[k]);
     ticks += process.own + process.children;
@@ -599,7 +601,7 @@ SolutionRun RunSolution(const SolutionRequest& request) {
         continue;
       }
       const TreeUsage usage =
-          startedReport.kind == ReportStarted ? TreeUsageNow(keeper) : TreeUsage();
+          startedReport.kind == ReportStarted ? TreeUsageNow(keeper, startedReport.value) : TreeUsage();
       const int64_t cpu = usage.cpuMilliseconds;
       if (cpu > limits.cpuMilliseconds) {
         stop(SolutionCpuLimit);
