@@ -11,4 +11,10 @@ inline constexpr int32_t kMaxPathCells = 999;
 // length, the path to the end of the output, and only then the input.
 [[noreturn]] void CheckDiePath();
 
+class CheckObserver;
+
+// The same check, telling observer what it sees; CheckDiePath takes it when
+// an observer is installed.
+[[noreturn]] void CheckObservedPath(CheckObserver* observer);
+
 #endif  // DIE_PATH_CHECK_DIE_PATH_H_

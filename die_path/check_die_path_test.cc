@@ -1,8 +1,13 @@
 #include "die_path/check_die_path.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "die_path/cells.h"
+#include "die_path/die_tables.h"
 #include "die_path/run_checker.h"
+#include "framework/check_observer.h"
 #include "test_support/checker_fixture.h"
 
 namespace {
@@ -27,6 +32,38 @@ class CheckDiePathTest : public CheckerFixture {
 
 const char kFaces[] = " 10 20 30 40 50 60";
 
+// Everything a run tells, installed for one run only.
+class RecordingObserver final : public CheckObserver {
+ public:
+  RecordingObserver() { InstallCheckObserver(this); }
+  ~RecordingObserver() { InstallCheckObserver(nullptr); }
+
+  struct Die {
+    int32_t index, orientation, face, scored;
+  };
+  struct Fault {
+    StreamRole role;
+    int64_t offset;
+    std::string token;
+  };
+  std::string cells;  // as written, a blank after each
+  std::vector<int32_t> cellIndices;
+  std::vector<Die> dice;
+  std::vector<Fault> faults;
+
+  void CellRead(int32_t index, int32_t letter, int32_t digit) override {
+    cellIndices.push_back(index);
+    cells += std::string{LetterOf(letter), DigitOf(digit), ' '};
+  }
+  void DieOn(int32_t index, int32_t orientation, int32_t face,
+             int32_t scored) override {
+    dice.push_back({index, orientation, face, scored});
+  }
+  void FaultFound(StreamRole role, int64_t offset, TextView token) override {
+    faults.push_back({role, offset, std::string(token.data, token.length)});
+  }
+};
+
 std::string Verdict(const char* verdict, const char* comment) {
   return Cp866(verdict) + " " + Cp866(comment) + " \r\n";
 }
@@ -48,6 +85,115 @@ TEST_F(CheckDiePathTest, WorkedLengthsOnTheDie) {
     Outcome outcome = Check(ends + kFaces, length + "\n" + path + "\n", length);
     EXPECT_EQ(outcome.status, 0) << c.path;
     EXPECT_EQ(outcome.console, kAccepted) << c.path;
+  }
+}
+
+TEST_F(CheckDiePathTest, ObserverSeesEachCellAndTheDieOnItAsScored) {
+  // The worked lengths, the faces numbered ten times their face.
+  for (const char* path : {"a1 b1", "b1 a1", "a1 b1 b2 a2 a1", "a1 a2 b2 b1 a1"}) {
+    const std::string cells = path;
+    const std::string ends = cells.substr(0, 2) + " " + cells.substr(cells.size() - 2);
+    RecordingObserver seen;
+    Outcome unjudged = Check(ends + kFaces, "0 " + cells, "0");
+    EXPECT_EQ(unjudged.status, 1) << path;  // the sum is wrong, the path read whole
+    EXPECT_EQ(seen.cells, cells + " ") << path;
+    ASSERT_EQ(seen.dice.size(), seen.cellIndices.size()) << path;
+    EXPECT_EQ(seen.dice[0].orientation, kStartOrientation) << path;
+    int32_t length = 0;
+    for (size_t k = 0; k < seen.dice.size(); ++k) {
+      const RecordingObserver::Die& die = seen.dice[k];
+      EXPECT_EQ(seen.cellIndices[k], static_cast<int32_t>(k + 1)) << path;
+      EXPECT_EQ(die.index, static_cast<int32_t>(k + 1)) << path;
+      EXPECT_EQ(die.scored, 10 * die.face) << path;
+      EXPECT_EQ(die.face, dieTables.ScoredFace(die.orientation)) << path;
+      length += die.scored;
+    }
+    EXPECT_TRUE(seen.faults.empty()) << path;
+    // The scores seen are the ones the check adds up.
+    const std::string claim = std::to_string(length);
+    EXPECT_EQ(Check(ends + kFaces, claim + " " + cells, claim).console, kAccepted)
+        << path;
+  }
+}
+
+TEST_F(CheckDiePathTest, ObserverSeesTheDieUpToAnIllegalStepOnly) {
+  RecordingObserver seen;
+  Check(std::string("a1 c1") + kFaces, "0 a1 b1 b1 c1", "0");
+  EXPECT_EQ(seen.cells, "a1 b1 b1 c1 ");
+  ASSERT_EQ(seen.dice.size(), 2u);
+  EXPECT_EQ(seen.dice[1].index, 2);
+  EXPECT_TRUE(seen.faults.empty());
+}
+
+TEST_F(CheckDiePathTest, ObserverIsToldWhereAFileFaultWasFoundAndItsToken) {
+  const std::string input = std::string("a1 b1") + kFaces;
+  const std::string blanks(3 * CheckStream::kBufferSize, ' ');
+  const std::string longWord(300, 'x');
+  std::string longPath = "4496";
+  for (int i = 0; i < 999; ++i) longPath += i % 2 == 0 ? " a1" : " b1";
+  struct FaultCase {
+    const char* name;
+    std::string input, output, answer;
+    StreamRole role;
+    int64_t offset;
+    std::string token;
+  } const cases[] = {
+      {"no claimed length", input, " \n", "90", RoleOutput, 2, ""},
+      {"malformed claimed length", input, "  9O a1 b1", "90", RoleOutput, 2, "9O"},
+      {"claimed length out of range", input, "\n40000 a1 b1", "90", RoleOutput, 1,
+       "40000"},
+      {"empty answer", input, "90 a1 b1", "", RoleAnswer, 0, ""},
+      {"malformed jury length", input, "90 a1 b1", " ninety", RoleAnswer, 1, "ninety"},
+      {"cell of three characters", input, "90 a1 b1x", "90", RoleOutput, 6, "b1x"},
+      {"cell with a zero digit", input, "90 a1\tb0", "90", RoleOutput, 6, "b0"},
+      {"cell after blanks over several buffers", input, "90 a1" + blanks + "b0 a1", "90",
+       RoleOutput, static_cast<int64_t>(5 + blanks.size()), "b0"},
+      {"word too long, cut", input, "90 a1 " + longWord, "90", RoleOutput, 6,
+       std::string(255, 'x')},
+      {"1000th cell, refused unseen", "a1 a1 1 2 3 4 5 6", longPath + "  !!", "4496",
+       RoleOutput, static_cast<int64_t>(longPath.size() + 2), ""},
+      {"bad start cell", "a0 b1 1 2 3 4 5 6", "90 a1 b1", "90", RoleInput, 0, "a0"},
+      {"bad end cell", "a1  b0 1 2 3 4 5 6", "90 a1 b1", "90", RoleInput, 4, "b0"},
+      {"input shorter than its cells", "a1 b", "90 a1 b1", "90", RoleInput, 4, ""},
+      {"face number not a number", "a1 b1 1 2 x 4 5 6", "90 a1 b1", "90", RoleInput, 10,
+       "x"},
+      {"input with five faces", "a1 b1 1 2 3 4 5", "90 a1 b1", "90", RoleInput, 15, ""},
+  };
+  // Where the file's blocks end must not show.
+  for (size_t chunk : {size_t{1}, size_t{7}, SIZE_MAX}) {
+    for (const FaultCase& c : cases) {
+      RecordingObserver seen;
+      Restart();
+      machine.readChunk = chunk;
+      AddFile("input.txt", c.input);
+      AddFile("output.txt", c.output);
+      AddFile("answer.txt", c.answer);
+      machine.arguments = {"input.txt", "output.txt", "answer.txt"};
+      Run(RunChecker);
+      ASSERT_EQ(seen.faults.size(), 1u) << c.name << ", chunk " << chunk;
+      EXPECT_EQ(seen.faults[0].role, c.role) << c.name;
+      EXPECT_EQ(seen.faults[0].offset, c.offset) << c.name << ", chunk " << chunk;
+      EXPECT_EQ(seen.faults[0].token, c.token) << c.name;
+    }
+  }
+}
+
+TEST_F(CheckDiePathTest, ObserverIsToldWhichTestFileIsMissing) {
+  struct MissingCase {
+    const char* missing;
+    StreamRole role;
+  } const cases[] = {
+      {"input.txt", RoleInput}, {"output.txt", RoleOutput}, {"answer.txt", RoleAnswer}};
+  for (const MissingCase& c : cases) {
+    RecordingObserver seen;
+    Restart();
+    for (const char* name : {"input.txt", "output.txt", "answer.txt"})
+      if (std::string(name) != c.missing) AddFile(name, "a1 b1 1 2 3 4 5 6");
+    machine.arguments = {"input.txt", "output.txt", "answer.txt"};
+    Run(RunChecker);
+    ASSERT_EQ(seen.faults.size(), 1u) << c.missing;
+    EXPECT_EQ(seen.faults[0].role, c.role) << c.missing;
+    EXPECT_EQ(seen.faults[0].offset, 0) << c.missing;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/check_stream.h"
 
 #include "framework/blank_run.h"
+#include "framework/check_observer.h"
 #include "framework/messages.h"
 #include "framework/quit.h"
 
@@ -12,6 +13,7 @@ void CheckStream::Reset() {
   faulted = false;
   size = 0;
   file_ = 0;
+  consumed_ = 0;
   position_ = 0;
   length_ = 0;
   readSize_ = 0;
@@ -21,6 +23,7 @@ void CheckStream::Reset() {
 void CheckStream::Open(const CheckFile& file, StreamRole streamRole) {
   name = FixedString().AppendShown(TextView::OfCString(file.name.text));
   role = streamRole;
+  consumed_ = 0;
   position_ = 0;
   length_ = 0;
   readSize_ = kFirstReadSize;
@@ -56,6 +59,7 @@ void CheckStream::ReadPastEnd() { Error(ResultFail, Comment(messages::kReadPastE
 void CheckStream::Advance() {
   if (!opened) return;
   if (position_ == length_) {
+    consumed_ += static_cast<int64_t>(length_);
     position_ = 0;
     length_ = 0;
     buffer_[0] = EofMark;
@@ -93,6 +97,12 @@ void CheckStream::SkipBlankRuns() {
 }
 
 void CheckStream::Error(ResultCode code, const Comment& comment) {
+  ErrorAt(Offset(), TextView(), code, comment);
+}
+
+void CheckStream::ErrorAt(int64_t offset, TextView token, ResultCode code,
+                          const Comment& comment) {
+  ObserveFault(role, offset, token);
   if (role == RoleOutput) Quit(code, comment);
   Quit(ResultFail, comment.InFile(name));
 }

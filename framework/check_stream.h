@@ -76,7 +76,15 @@ struct CheckStream {
     return Eof();
   }
   void SetEnd(bool atEnd) { current = atEnd ? EofMark : ' '; }
+  // The byte offset in the file of the look-ahead; at the end, of where
+  // reading stopped.
+  int64_t Offset() const {
+    return consumed_ + static_cast<int64_t>(position_) - (Eof() ? 0 : 1);
+  }
   [[noreturn]] void Error(ResultCode code, const Comment& comment);
+  // A fault found at offset, in token there, for an observer to be told.
+  [[noreturn]] void ErrorAt(int64_t offset, TextView token, ResultCode code,
+                            const Comment& comment);
   void Close();
 
   FixedString ReadWord(const CharSet& skipSet, const CharSet& stopSet) {
@@ -90,7 +98,7 @@ struct CheckStream {
     size_t position = position_;
     while (look != EofMark && !stopSet.Contains(look)) {
       // Reported before the 256th character is consumed.
-      if (count == kWordCapacity) WordTooLong(look, position);
+      if (count == kWordCapacity) WordTooLong(look, position, out);
       out[count++] = look;
       char next = buffer_[position];
       if (next != EofMark) {
@@ -127,10 +135,12 @@ struct CheckStream {
     position_ += 2;
     return true;
   }
-  int32_t ReadLongint();
-  int16_t ReadInteger();
+  int32_t ReadLongint() { return ReadNumber(false); }
+  int16_t ReadInteger() { return static_cast<int16_t>(ReadNumber(true)); }
 
  private:
+  // Both reads of a number in one, so that a fault names its token.
+  int32_t ReadNumber(bool integer);
   [[noreturn]] void ReadPastEnd();
   // The look-ahead moves on by one character; not at the end. A 26 after
   // the buffered bytes sends the end of the buffer down the slow path with
@@ -157,12 +167,13 @@ struct CheckStream {
     SkipBlankRuns();
   }
   void SkipBlankRuns();
-  [[noreturn]] void WordTooLong(char look, size_t position);
+  [[noreturn]] void WordTooLong(char look, size_t position, const char* word);
 
   // Open sets the file and the first read's size. Zero until then, so the
   // process's streams lie in zero-filled memory, not in the binary's data,
   // where their buffers would cost pages of their own.
   platform::FileHandle file_ = 0;
+  int64_t consumed_ = 0;  // the bytes read before the buffer's
   size_t position_ = 0;
   size_t length_ = 0;
   size_t readSize_ = 0;

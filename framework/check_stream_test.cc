@@ -53,6 +53,38 @@ TEST_F(CheckStreamTest, LongFileCrossesBufferRefills) {
   EXPECT_EQ(Drain(inputStream), bytes);
 }
 
+TEST_F(CheckStreamTest, OffsetIsTheLookAheadsPlaceInTheFileAcrossReads) {
+  struct OffsetCase {
+    std::string bytes;
+    int64_t end;  // where reading stops
+  } const cases[] = {
+      {"", 0},
+      {"ab\r\n", 4},
+      {"ab\x1a"
+       "cd",
+       2},
+      {std::string(CheckStream::kBufferSize * 2 + 5, 'x'),
+       static_cast<int64_t>(CheckStream::kBufferSize * 2 + 5)},
+  };
+  for (size_t chunk : {size_t{1}, size_t{3}, SIZE_MAX}) {
+    for (const OffsetCase& c : cases) {
+      Restart();
+      machine.readChunk = chunk;
+      AddFile("f", c.bytes);
+      inputStream.Open(CheckFile::Named("f"), RoleInput);
+      int64_t expected = 0;
+      bool inStep = true;
+      while (!inputStream.Eof()) {
+        inStep = inStep && inputStream.Offset() == expected;
+        inputStream.ReadChar();
+        ++expected;
+      }
+      EXPECT_TRUE(inStep) << c.bytes.size() << ", chunk " << chunk;
+      EXPECT_EQ(inputStream.Offset(), c.end) << c.bytes.size() << ", chunk " << chunk;
+    }
+  }
+}
+
 TEST_F(CheckStreamTest, ReadingPastTheEndIsAFailureForEveryRole) {
   struct RoleCase {
     StreamRole role;

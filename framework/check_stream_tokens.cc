@@ -4,27 +4,27 @@
 #include "framework/messages.h"
 #include "framework/reading_rules.h"
 
-void CheckStream::WordTooLong(char look, size_t position) {
+void CheckStream::WordTooLong(char look, size_t position, const char* word) {
   current = look;
   position_ = position;
-  Error(ResultPresentationError, Comment(messages::kWordTooLong));
+  ErrorAt(Offset() - static_cast<int64_t>(kWordCapacity),
+          TextView(word, kWordCapacity), ResultPresentationError,
+          Comment(messages::kWordTooLong));
 }
 
-int32_t CheckStream::ReadLongint() {
+int32_t CheckStream::ReadNumber(bool integer) {
   Skip(BlankChars);
   if (Eof()) Error(ResultPresentationError, Comment(messages::kUnexpectedEnd));
+  const int64_t start = Offset();
   FixedString token = ReadWord(NoChars, BlankChars);
   int32_t value = 0;
   if (!ParseLongint(token, &value)) {
-    Error(ResultPresentationError, Comment(messages::kRejectedToken, token));
+    ErrorAt(start, token.view(), ResultPresentationError,
+            Comment(messages::kRejectedToken, token));
+  }
+  if (integer && !FitsInteger(value)) {
+    ErrorAt(start, token.view(), ResultPresentationError,
+            Comment(messages::kIntegerTooLarge));
   }
   return value;
-}
-
-int16_t CheckStream::ReadInteger() {
-  int32_t value = ReadLongint();
-  if (!FitsInteger(value)) {
-    Error(ResultPresentationError, Comment(messages::kIntegerTooLarge));
-  }
-  return static_cast<int16_t>(value);
 }

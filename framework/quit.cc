@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/check_observer.h"
 #include "framework/messages.h"
 #include "framework/run_state.h"
 #include "framework/statuses.h"
@@ -42,6 +43,7 @@ Verdict Decide(ResultCode code, const Comment& comment, const JuryNote& note) {
         return Decided(ResultOk, platform::ColourLightGreen, messages::kOk,
                        comment, note);
       }
+      ObserveFault(RoleOutput, outputStream.Offset());
       return Decided(ResultPresentationError, platform::ColourLightCyan,
                      messages::kPresentationError,
                      Comment(messages::kExtraOutput));

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "framework/check_observer.h"
 #include "framework/check_stream.h"
 #include "framework/messages.h"
 #include "framework/quit.h"
@@ -35,9 +36,13 @@ void OpenTestFiles(const TestFiles& files) {
   // a verdict be written. A missing input or answer is the judge's fault,
   // whatever the output holds or lacks.
   for (CheckStream* testFile : {&inputStream, &answerStream}) {
-    if (!testFile->opened) Quit(ResultFail, MissingFileComment(*testFile));
+    if (!testFile->opened) {
+      ObserveFault(testFile->role, 0);
+      Quit(ResultFail, MissingFileComment(*testFile));
+    }
   }
   if (!outputStream.opened) {
+    ObserveFault(RoleOutput, 0);
     // Only an output that is not there is the contestant's fault.
     Quit(outputStream.faulted ? ResultFail : ResultPresentationError,
          MissingFileComment(outputStream));
