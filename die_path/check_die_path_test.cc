@@ -178,6 +178,28 @@ TEST_F(CheckDiePathTest, ObserverIsToldWhereAFileFaultWasFoundAndItsToken) {
   }
 }
 
+TEST_F(CheckDiePathTest, ObserverIsToldWhereAFailedReadLeftTheOutput) {
+  struct ReadCase {
+    size_t chunk;
+    size_t failsAt;
+    int64_t offset;  // the bytes read before the failed read
+  } const cases[] = {{SIZE_MAX, 4, 0}, {1, 0, 0}, {1, 4, 4}, {3, 4, 3}};
+  for (const ReadCase& c : cases) {
+    RecordingObserver seen;
+    Restart();
+    machine.readChunk = c.chunk;
+    AddFile("input.txt", std::string("a1 b1") + kFaces);
+    AddFile("output.txt", "90 a1 b1");
+    machine.files["output.txt"].readFailsAt = c.failsAt;
+    AddFile("answer.txt", "90");
+    machine.arguments = {"input.txt", "output.txt", "answer.txt"};
+    EXPECT_EQ(Run(RunChecker), 5);
+    ASSERT_EQ(seen.faults.size(), 1u) << c.chunk << " " << c.failsAt;
+    EXPECT_EQ(seen.faults[0].role, RoleOutput);
+    EXPECT_EQ(seen.faults[0].offset, c.offset) << c.chunk << " " << c.failsAt;
+  }
+}
+
 TEST_F(CheckDiePathTest, ObserverIsToldWhichTestFileIsMissing) {
   struct MissingCase {
     const char* missing;

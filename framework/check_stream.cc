@@ -76,7 +76,8 @@ void CheckStream::Advance() {
         return;
       case platform::ReadFailed:
         length_ = 0;
-        Error(ResultFail, Comment(messages::kReadFailed));
+        // Where the bytes read end: the look-ahead is the buffer's last.
+        ErrorAt(consumed_, TextView(), ResultFail, Comment(messages::kReadFailed));
     }
   }
   if (buffer_[position_] == EofMark) {

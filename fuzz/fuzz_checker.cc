@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "die_path/cells.h"
+#include "framework/check_observer.h"
 #include "framework/messages.h"
 #include "framework/statuses.h"
 #include "framework/text.h"
@@ -146,6 +149,50 @@ void ExpectResultFileReport(const FuzzCase& fuzzCase,
          "the console run reports the result file's description and comment");
 }
 
+// What an observed run is told, held to what the files hold.
+class CheckingObserver final : public CheckObserver {
+ public:
+  explicit CheckingObserver(const FuzzCase& fuzzCase) : fuzzCase_(fuzzCase) {
+    InstallCheckObserver(this);
+  }
+  ~CheckingObserver() { InstallCheckObserver(nullptr); }
+
+  int32_t cells = 0;
+  int32_t dice = 0;
+  int32_t faults = 0;
+
+  void CellRead(int32_t index, int32_t letter, int32_t digit) override {
+    Expect(index == ++cells, "the cells are told in order, each once");
+    Expect(IsCell(letter, digit), "a cell told is a cell of the board");
+  }
+  void DieOn(int32_t index, int32_t orientation, int32_t face, int32_t) override {
+    Expect(index == ++dice && dice <= cells, "the die is told on each cell read, in order");
+    Expect(orientation >= 1 && face >= 1 && face <= 6, "the die is told as it can lie");
+  }
+  void FaultFound(StreamRole role, int64_t offset, TextView token) override {
+    Expect(++faults == 1, "one fault ends the run");
+    const std::string& bytes = fuzzCase_.fileBytes[role];
+    Expect(offset >= 0 && static_cast<uint64_t>(offset) + token.length <= bytes.size(),
+           "a fault is told inside its file");
+    Expect(bytes.compare(static_cast<size_t>(offset), token.length, View(token)) == 0,
+           "the token told is the file's bytes at the offset told");
+  }
+
+ private:
+  const FuzzCase& fuzzCase_;
+};
+
+// Observed, the same run ends the same way.
+void ExpectObservedRunAlike(const FuzzCase& fuzzCase, const platform::MemoryPlatform& machine,
+                            int status) {
+  platform::MemoryPlatform observedMachine;
+  CheckingObserver observer(fuzzCase);
+  int observedStatus = RunFuzzCase(fuzzCase, fuzzCase.argumentCount, observedMachine);
+  Expect(observedStatus == status && observedMachine.consoleText == machine.consoleText &&
+             observedMachine.resultFiles == machine.resultFiles,
+         "an observer changes nothing of the run");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -153,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::MemoryPlatform machine;
   int status = RunFuzzCase(fuzzCase, fuzzCase.argumentCount, machine);
   ExpectEndedOnce(machine, status);
+  ExpectObservedRunAlike(fuzzCase, machine, status);
 
   std::string named = NamedResultFile(fuzzCase, fuzzCase.argumentCount);
   Expect(machine.resultFiles.size() <= 1, "at most one result file");
