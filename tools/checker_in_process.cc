@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "die_path/check_die_path.h"
 #include "die_path/run_checker.h"
+#include "framework/check_observer.h"
+#include "framework/reading_rules.h"
 #include "framework/quit.h"
 #include "framework/statuses.h"
 #include "platform/cp866.h"
@@ -140,6 +143,32 @@ class KeptVerdict final : public VerdictReporter {
   Verdict* kept_;
 };
 
+// Keeps what the check tells. Room for the longest path is made before the
+// run, so the check itself still allocates nothing.
+class KeptObservations final : public CheckObserver {
+ public:
+  explicit KeptObservations(CheckObservations* kept) : kept_(kept) {
+    kept_->cells.reserve(kMaxPathCells);
+    kept_->dice.reserve(kMaxPathCells);
+    kept_->faultToken.reserve(kWordCapacity);
+  }
+  void CellRead(int32_t, int32_t letter, int32_t digit) override {
+    kept_->cells.push_back(BoardCell{letter, digit});
+  }
+  void DieOn(int32_t, int32_t orientation, int32_t face, int32_t scored) override {
+    kept_->dice.push_back({orientation, face, scored});
+  }
+  void FaultFound(StreamRole role, int64_t offset, TextView token) override {
+    kept_->faulted = true;
+    kept_->faultRole = role;
+    kept_->faultOffset = offset;
+    kept_->faultToken.assign(token.data, token.length);
+  }
+
+ private:
+  CheckObservations* kept_;
+};
+
 }  // namespace
 
 std::string Utf8Text(const FixedString& text) {
@@ -166,13 +195,16 @@ CheckerVerdict RunCheckerOn(const CheckFiles& files) {
   LoadedFilesMachine machine(files);
   CheckerVerdict result;
   KeptVerdict reporter(&result.verdict);
+  KeptObservations observer(&result.observed);
   platform::Install({&machine, &machine, &machine});
   InstallVerdictReporter(&reporter);
+  InstallCheckObserver(&observer);
   try {
     RunChecker();
   } catch (const RunEnded& ended) {
     result.exitStatus = ended.status;
   }
+  InstallCheckObserver(nullptr);
   InstallVerdictReporter(nullptr);
   return result;
 }

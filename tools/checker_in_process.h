@@ -1,10 +1,15 @@
 #ifndef TOOLS_CHECKER_IN_PROCESS_H_
 #define TOOLS_CHECKER_IN_PROCESS_H_
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "die_path/cells.h"
+#include "framework/check_stream.h"
 
 #include "framework/message.h"
 #include "framework/verdict.h"
@@ -32,9 +37,26 @@ std::FILE* OpenOutputFile(const std::string& name);
 // A text of the checker's own, in code page 866, in UTF-8.
 std::string Utf8Text(const FixedString& text);
 
+// What the check told as it ran: the path's cells, the die on each cell it
+// walked, and the file fault that ended it, if one did.
+struct CheckObservations {
+  struct Die {
+    int32_t orientation = 0;
+    int32_t face = 0;    // at the scored position
+    int32_t scored = 0;  // its number
+  };
+  std::vector<BoardCell> cells;
+  std::vector<Die> dice;
+  bool faulted = false;
+  StreamRole faultRole = RoleInput;
+  int64_t faultOffset = 0;
+  std::string faultToken;
+};
+
 struct CheckerVerdict {
   int exitStatus = -1;  // as the checker ends without a result file
   Verdict verdict;
+  CheckObservations observed;
 
   // The verdict's text, and its comment when there is one, in UTF-8.
   std::string Line(Language language) const;

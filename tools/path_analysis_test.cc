@@ -14,13 +14,74 @@
 
 namespace {
 
+// The line and column of a byte offset, as the analysis counts them.
+FilePlace PlaceAt(const std::string& bytes, int64_t offset) {
+  FilePlace place;
+  for (size_t i = 0; i < static_cast<size_t>(offset) && i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else {
+      ++place.column;
+    }
+  }
+  return place;
+}
+
+// What the check told as it ran holds what the analysis retraced: its cells,
+// the die on each, and where a token ended it.
+testing::AssertionResult ObservedAsRetraced(const CheckFiles& files,
+                                            const PathAnalysis& analysis,
+                                            const CheckObservations& observed) {
+  if (!analysis.readPastVerdict && !(observed.cells == analysis.cells))
+    return testing::AssertionFailure() << "the cells told differ from those retraced";
+  const bool walked = analysis.finding == FindingAccepted ||
+                      analysis.finding == FindingWrongSum ||
+                      analysis.finding == FindingBelowJury ||
+                      analysis.finding == FindingIllegalStep;
+  if (walked) {
+    if (observed.dice.size() != analysis.visits.size())
+      return testing::AssertionFailure() << "the die told on " << observed.dice.size()
+                                         << " cells, retraced on " << analysis.visits.size();
+    for (size_t k = 0; k < observed.dice.size(); ++k) {
+      const CellVisit& visit = analysis.visits[k];
+      const CheckObservations::Die& die = observed.dice[k];
+      if (die.orientation != visit.orientation || die.face != visit.face ||
+          die.scored != visit.scored)
+        return testing::AssertionFailure() << "the die told differs on cell " << k + 1;
+    }
+  }
+  const bool tokenFault = analysis.finding == FindingNotACell ||
+                          analysis.finding == FindingCellTooLong ||
+                          ((analysis.finding == FindingClaimUnreadable ||
+                            analysis.finding == FindingAnswerUnreadable) &&
+                           analysis.numberFault != NumberMissing);
+  const int held = observed.faultRole == RoleAnswer ? 2 : 1;
+  if (tokenFault && files.contents[held].has_value()) {
+    if (!observed.faulted)
+      return testing::AssertionFailure() << "no fault told for finding "
+                                         << int{analysis.finding};
+    const std::string& bytes = *files.contents[held];
+    const FilePlace place = PlaceAt(bytes, observed.faultOffset);
+    if (place.line != analysis.place.line || place.column != analysis.place.column)
+      return testing::AssertionFailure()
+             << "fault told at " << place.line << ":" << place.column << ", retraced at "
+             << analysis.place.line << ":" << analysis.place.column;
+    if (analysis.finding != FindingCellTooLong && observed.faultToken != analysis.token)
+      return testing::AssertionFailure() << "token told «" << observed.faultToken
+                                         << "», retraced «" << analysis.token << "»";
+  }
+  return testing::AssertionSuccess();
+}
+
 testing::AssertionResult Agrees(const CheckFiles& files) {
   const CheckerVerdict verdict = RunCheckerOn(files);
   const PathAnalysis analysis = AnalysePath(files);
-  if (AgreesWith(analysis, verdict)) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "finding " << int{analysis.finding} << ", checker's exit status "
-         << verdict.exitStatus;
+  if (!AgreesWith(analysis, verdict))
+    return testing::AssertionFailure()
+           << "finding " << int{analysis.finding} << ", checker's exit status "
+           << verdict.exitStatus;
+  return ObservedAsRetraced(files, analysis, verdict.observed);
 }
 
 struct Explained {
