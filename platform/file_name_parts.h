@@ -14,11 +14,12 @@ struct FileNameParts {
   size_t lastLength;
 };
 
-enum NameSplit : uint8_t {
+enum class [[nodiscard]] NameSplit : uint8_t {
   SplitDone,
   SplitNamesAFolder,  // it ends in '/': never a file to write
   SplitLastTooLong,   // its last part is longer than the system takes
 };
+using enum NameSplit;
 
 // Cut at the last '/': "/x" lies in "/", "a//x" in "a", "x" in the current
 // folder. lastMost is the longest last part the system takes (NAME_MAX).

@@ -26,7 +26,7 @@ class FileSet {
   ~FileSet() = default;
 };
 
-enum WriteOutcome : uint8_t {
+enum class [[nodiscard]] WriteOutcome : uint8_t {
   WriteDone,
   WriteRefused,  // the name leads to one of the files to leave alone
   WriteFailed,   // a step failed; the system's error number says which
@@ -34,6 +34,7 @@ enum WriteOutcome : uint8_t {
   // no new file could take it (the error number says why); nothing changed.
   WriteSharedKept,
 };
+using enum WriteOutcome;
 
 // Whether a symlink at the name is followed, so that it stays and its
 // target gets the bytes, or makes the write fail: a file that must stay in
@@ -79,13 +80,14 @@ struct TargetFacts {
   bool ownAttributes;
 };
 
-enum WriteWay : uint8_t {
+enum class [[nodiscard]] WriteWay : uint8_t {
   // Made at the name itself, exclusively, the writer's alone until whole.
   WayCreate,
   WayReplace,  // a whole new file renamed over the name
   WayInPlace,  // written through the file itself, then cut to length
   WayRefuse,
 };
+using enum WriteWay;
 
 WriteWay ChooseWay(const TargetFacts& facts, LinkRule links = LinksFollowed);
 

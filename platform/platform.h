@@ -36,13 +36,29 @@ class Console {
 using FileHandle = int;
 constexpr FileHandle kNoFile = -1;
 
-enum ReadStatus : uint8_t { ReadOk, ReadEnd, ReadFailed };
+// Outcomes are enum classes, so that a dropped one does not compile and
+// none passes for a number. Their enumerators carry their type's word and
+// are named here as well; one by one, as the Polygon package builds this
+// header as C++17, which has no "using enum".
+enum class [[nodiscard]] ReadStatus : uint8_t { ReadOk, ReadEnd, ReadFailed };
+inline constexpr ReadStatus ReadOk = ReadStatus::ReadOk;
+inline constexpr ReadStatus ReadEnd = ReadStatus::ReadEnd;
+inline constexpr ReadStatus ReadFailed = ReadStatus::ReadFailed;
 
 // OpenFailed: the name leads to no file to read (absent, no access, a
 // directory). OpenNoResources: the machine is out of descriptors or memory,
 // whatever the file is. OpenFault: a file is there, but the machine failed
 // to open or look at it (an I/O error): never taken for no file.
-enum OpenStatus : uint8_t { OpenOk, OpenFailed, OpenNoResources, OpenFault };
+enum class [[nodiscard]] OpenStatus : uint8_t {
+  OpenOk,
+  OpenFailed,
+  OpenNoResources,
+  OpenFault,
+};
+inline constexpr OpenStatus OpenOk = OpenStatus::OpenOk;
+inline constexpr OpenStatus OpenFailed = OpenStatus::OpenFailed;
+inline constexpr OpenStatus OpenNoResources = OpenStatus::OpenNoResources;
+inline constexpr OpenStatus OpenFault = OpenStatus::OpenFault;
 
 class Files {
  public:

@@ -13,7 +13,12 @@ bool ReadWholeFile(const char* path, std::string* contents);
 // reading failed.
 bool ReadWholeStream(std::FILE* stream, std::string* contents);
 
-enum BoundedRead : uint8_t { BoundedReadWhole, BoundedReadTooLarge, BoundedReadFailed };
+enum class [[nodiscard]] BoundedRead : uint8_t {
+  BoundedReadWhole,
+  BoundedReadTooLarge,
+  BoundedReadFailed,
+};
+using enum BoundedRead;
 
 // At most limit bytes of what is left of the stream: TooLarge, with nothing
 // kept, when more follow, so that memory stays within the limit whatever the

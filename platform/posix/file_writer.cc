@@ -260,7 +260,8 @@ bool TakeLooks(int fd, int folder, const struct stat* oldFile) {
                         ~static_cast<mode_t>(S_ISUID | S_ISGID)) == 0;
 }
 
-enum ReplaceOutcome { ReplaceDone, ReplaceFailed, ReplaceCannot };
+enum class [[nodiscard]] ReplaceOutcome { ReplaceDone, ReplaceFailed, ReplaceCannot };
+using enum ReplaceOutcome;
 
 // ReplaceCannot: the folder takes no new file, or the new one cannot stand
 // in for the old; nothing was changed, and an old file may be written in
@@ -343,7 +344,8 @@ bool LookAt(int folder, const char* name, int flags, struct stat* status) {
   return seen;
 }
 
-enum StreamLook { StreamNone, StreamOpened, StreamRefused, StreamFailed };
+enum class [[nodiscard]] StreamLook { StreamNone, StreamOpened, StreamRefused, StreamFailed };
+using enum StreamLook;
 
 // A device, a FIFO or a pipe reached through any name, /dev/stdout among
 // them, is written through, and so is a file that has no name left (a

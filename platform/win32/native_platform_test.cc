@@ -66,7 +66,7 @@ class Win32PlatformTest : public ::testing::Test {
   // The handle, or kNoFile however the open failed.
   FileHandle Open(const FileName& path) {
     FileHandle file = kNoFile;
-    files_->OpenReadOnly(path, &file);
+    if (files_->OpenReadOnly(path, &file) != OpenOk) return kNoFile;
     return file;
   }
 
