@@ -14,7 +14,7 @@
 
 #include "platform/file_name_parts.h"
 #include "platform/posix/descriptors.h"
-#include "platform/posix/folder_writer.h"
+#include "platform/posix/native_platform.h"
 #include "platform/writer_hook.h"
 
 namespace platform {
@@ -476,9 +476,9 @@ WriteOutcome WriteInFolder(int folder, const char* name, const char* data,
 
 }  // namespace
 
-WriteOutcome WriteFileSafely(const char* path, const char* data,
-                             size_t length, const FileSet& refused,
-                             FileIdentity* written, LinkRule links) {
+WriteOutcome PosixFiles::WriteNamed(const char* path, const char* data,
+                                   size_t length, const FileSet& refused,
+                                   FileIdentity* written, LinkRule links) {
   struct stat status;
   // A name that may not be a link leads to nothing that the look from its
   // folder below misses.
@@ -528,16 +528,17 @@ bool HoldFolder(const char* folder) {
 
 }  // namespace
 
-WriteOutcome WriteFileInFolder(const char* folder, const char* name,
-                               const char* data, size_t length,
-                               const FileSet& refused) {
+WriteOutcome PosixFiles::WriteFileInFolder(const char* folder,
+                                          const char* name, const char* data,
+                                          size_t length,
+                                          const FileSet& refused) {
   if (!HoldFolder(folder)) return WriteFailed;
   return WriteInFolder(held.fd, name, data, length, refused, nullptr,
                        LinksRefused);
 }
 
-bool RemoveFileInFolder(const char* folder, const char* name,
-                        const FileSet& refused) {
+bool PosixFiles::RemoveFileInFolder(const char* folder, const char* name,
+                                    const FileSet& refused) {
   if (!HoldFolder(folder)) return false;
   struct stat status;
   if (!LookAt(held.fd, name, O_NOFOLLOW, &status)) return errno == ENOENT;
@@ -547,7 +548,23 @@ bool RemoveFileInFolder(const char* folder, const char* name,
   return unlinkat(held.fd, name, 0) == 0 || errno == ENOENT;
 }
 
-bool IdentifyFile(const char* path, FileIdentity* identity) {
+bool PosixFiles::WriteResultFile(const FileName& path, const char* data,
+                                 size_t length) {
+  return WriteNamed(path.text, data, length, testFiles_) == WriteDone;
+}
+
+bool PosixFiles::WriteMessageFile(const FileName& folder, const char* name,
+                                  const char* data, size_t length) {
+  // Nothing of it goes outside the folder the judge made for it.
+  return WriteFileInFolder(folder.text, name, data, length, testFiles_) ==
+         WriteDone;
+}
+
+bool PosixFiles::RemoveMessageFile(const FileName& folder, const char* name) {
+  return RemoveFileInFolder(folder.text, name, testFiles_);
+}
+
+bool PosixFiles::Identify(const char* path, FileIdentity* identity) {
   struct stat status;
   if (stat(path, &status) != 0) return false;
   *identity = {status.st_dev, status.st_ino};

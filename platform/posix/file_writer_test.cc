@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/file_identities.h"
-#include "platform/posix/folder_writer.h"
+#include "platform/posix/native_platform.h"
 #include "platform/writer_hook.h"
 #include "test_support/scratch_directory.h"
 
@@ -159,8 +159,9 @@ TEST_F(PosixFileWriterTest, TestFileIsRefusedByEveryNameThatLeadsToIt) {
     EXPECT_EQ(WriteAt(name), WriteRefused) << name;
   }
   for (const char* name : {"answer", "hard", "soft"}) {
-    EXPECT_EQ(WriteFileInFolder(folder_.path().c_str(), name, kVerdict,
-                                sizeof kVerdict - 1, testFiles_),
+    EXPECT_EQ(PosixFiles::WriteFileInFolder(folder_.path().c_str(), name,
+                                            kVerdict, sizeof kVerdict - 1,
+                                            testFiles_),
               name == std::string("soft") ? WriteFailed : WriteRefused)
         << name;
   }
@@ -406,7 +407,8 @@ TEST_F(PosixFileWriterTest, RemovalTakesOnlyAFileOfTheWritersOwn) {
   } const cases[] = {{"hard", false}, {"soft", false}, {"folder", false},
                      {"message", true}, {"absent", true}};
   for (const RemovalCase& c : cases) {
-    EXPECT_EQ(RemoveFileInFolder(folder_.path().c_str(), c.name, testFiles_),
+    EXPECT_EQ(PosixFiles::RemoveFileInFolder(folder_.path().c_str(), c.name,
+                                             testFiles_),
               c.removed)
         << c.name;
   }
@@ -583,8 +585,8 @@ TEST_F(PosixFileWriterTest, FilesByFolderAndNameGoToTheFolderNamed) {
   close(fd);
   const std::string plain = Path("plain"), shared = Path("shared");
   auto write = [&](const std::string& folder, const char* name) {
-    return WriteFileInFolder(folder.c_str(), name, kVerdict,
-                             sizeof kVerdict - 1, testFiles_);
+    return PosixFiles::WriteFileInFolder(folder.c_str(), name, kVerdict,
+                                         sizeof kVerdict - 1, testFiles_);
   };
   EXPECT_EQ(write(plain, "first"), WriteDone);
   EXPECT_EQ(write(shared, "first"), WriteDone);
