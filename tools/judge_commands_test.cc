@@ -468,28 +468,32 @@ TEST_F(JudgeCommandsTest, HostileSolutionsGetTheirVerdictAndLeaveNothingRunning)
       {{"answers-with-noise"}, small, "ok", ""},
       {{"tells-environment", told}, small, "WA", ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.behaviour[0] + " " + c.reason);
-    std::filesystem::remove(pidFile);
-    std::vector<std::string> command = {JUDGE_PROGRAM, "run", "--tests", tests};
-    command.insert(command.end(), c.limits.begin(), c.limits.end());
-    command.insert(command.end(), {"--", kJudged + "/hostile_solution"});
-    command.insert(command.end(), c.behaviour.begin(), c.behaviour.end());
-    const ChildOutcome run = InRussian(command);
-    EXPECT_EQ(run.end, ChildExited);
-    EXPECT_EQ(run.exitStatus, std::string(c.verdict) == "ok" ? 0 : 1) << run.standardError;
-    EXPECT_EQ(run.standardError, "");
-    EXPECT_EQ(Verdicts(run.standardOutput)["01"], c.verdict) << run.standardOutput;
-    EXPECT_TRUE(Contains(run.standardOutput, c.reason)) << run.standardOutput;
-    EXPECT_TRUE(Contains(run.standardOutput, "итого 1 тестов: " + std::string(c.verdict) + " 1"))
-        << run.standardOutput;
-    if (c.mostCpu >= 0) {
-      EXPECT_LE(CpuOf(run.standardOutput, "01"), c.mostCpu) << run.standardOutput;
-    }
-    if (c.behaviour.size() > 1 && c.behaviour[1] == pidFile) {
-      const std::string pid = Contents(pidFile);
-      ASSERT_FALSE(pid.empty());
-      EXPECT_TRUE(Gone(std::stoi(pid))) << "a process it started still runs: " << pid;
+  // One job forks its keeper, several start it as a program of its own:
+  // each way holds every solution alike.
+  for (const char* jobs : {"1", "2"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.behaviour[0] + " " + c.reason + ", jobs " + jobs);
+      std::filesystem::remove(pidFile);
+      std::vector<std::string> command = {JUDGE_PROGRAM, "run", "--tests", tests, "--jobs", jobs};
+      command.insert(command.end(), c.limits.begin(), c.limits.end());
+      command.insert(command.end(), {"--", kJudged + "/hostile_solution"});
+      command.insert(command.end(), c.behaviour.begin(), c.behaviour.end());
+      const ChildOutcome run = InRussian(command);
+      EXPECT_EQ(run.end, ChildExited);
+      EXPECT_EQ(run.exitStatus, std::string(c.verdict) == "ok" ? 0 : 1) << run.standardError;
+      EXPECT_EQ(run.standardError, "");
+      EXPECT_EQ(Verdicts(run.standardOutput)["01"], c.verdict) << run.standardOutput;
+      EXPECT_TRUE(Contains(run.standardOutput, c.reason)) << run.standardOutput;
+      EXPECT_TRUE(Contains(run.standardOutput, "итого 1 тестов: " + std::string(c.verdict) + " 1"))
+          << run.standardOutput;
+      if (c.mostCpu >= 0) {
+        EXPECT_LE(CpuOf(run.standardOutput, "01"), c.mostCpu) << run.standardOutput;
+      }
+      if (c.behaviour.size() > 1 && c.behaviour[1] == pidFile) {
+        const std::string pid = Contents(pidFile);
+        ASSERT_FALSE(pid.empty());
+        EXPECT_TRUE(Gone(std::stoi(pid))) << "a process it started still runs: " << pid;
+      }
     }
   }
   // The whole environment is the judge's fixed one, its folders the run's

@@ -702,6 +702,7 @@ int JudgeMain(int argc, char** argv) {
     return kStatusUsage;
   }
   const SolutionLimits solutionLimits = limits.InBytes();
+  if (limits.jobs > 1) StartKeepersAsThisProgram();
   if (mode == "run") {
     if (tests == nullptr) {
       Complain(tool.c_str(), Say(language, "нужен --tests КАТАЛОГ", "--tests DIRECTORY is wanted"));
@@ -734,6 +735,7 @@ int JudgeMain(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (KeepsSolution(argc, argv)) RunKeeper(argc, argv);
   // A standard descriptor closed by the caller would be the next file
   // opened, a test handed to the solution with close-on-exec.
   OpenClosedStandardDescriptors();

@@ -311,6 +311,52 @@ int64_t Microseconds(const timeval& time) {
   ::_exit(0);
 }
 
+constexpr char kKeeperArgument[] = "--keep-solution";
+// "/proc/self/exe" once the judge's main asked for keepers of its own
+// program and the system has that name; empty: keepers are forks.
+const char* keeperProgram = nullptr;
+// In the keeper's arguments: the judge, five descriptors, then the low and
+// high sides of four limits.
+constexpr int kKeeperNumbers = 14;
+
+// The plan as the keeper program's arguments: the numbers, the program, the
+// count of the environment's variables and each, then the solution's
+// arguments.
+std::vector<std::string> KeeperArguments(const ChildPlan& plan) {
+  std::vector<std::string> words = {"diepath-judge", kKeeperArgument};
+  for (long long value : {static_cast<long long>(plan.judge), static_cast<long long>(plan.inputFd),
+                          static_cast<long long>(plan.outputFd), static_cast<long long>(plan.nullFd),
+                          static_cast<long long>(plan.directoryFd),
+                          static_cast<long long>(plan.reportFd)})
+    words.push_back(std::to_string(value));
+  for (const rlimit& limit : {plan.cpu, plan.addressSpace, plan.fileSize, plan.stack}) {
+    words.push_back(std::to_string(limit.rlim_cur));
+    words.push_back(std::to_string(limit.rlim_max));
+  }
+  words.push_back(plan.program);
+  size_t variables = 0;
+  while (plan.envp[variables] != nullptr) ++variables;
+  words.push_back(std::to_string(variables));
+  for (size_t k = 0; k < variables; ++k) words.push_back(plan.envp[k]);
+  for (size_t k = 0; plan.argv[k] != nullptr; ++k) words.push_back(plan.argv[k]);
+  return words;
+}
+
+// A vfork: the keeper shares the judge's memory only until its exec, and
+// makes nothing but system calls till then. The five descriptors it is
+// handed lose close-on-exec in its own table alone.
+pid_t SpawnKeeper(const ChildPlan* plan, char* const* argv) {
+  const pid_t child = ::vfork();
+  if (child != 0) return child;
+  ::fcntl(plan->inputFd, F_SETFD, 0);
+  ::fcntl(plan->outputFd, F_SETFD, 0);
+  ::fcntl(plan->nullFd, F_SETFD, 0);
+  ::fcntl(plan->directoryFd, F_SETFD, 0);
+  ::fcntl(plan->reportFd, F_SETFD, 0);
+  ::execve(keeperProgram, argv, environ);
+  ReportAndExit(plan->reportFd);
+}
+
 rlim_t Rounded(int64_t value) { return static_cast<rlim_t>(value < 0 ? 0 : value); }
 
 // A backstop only: the CPU time is watched and stopped at the limit, so
@@ -561,7 +607,15 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   sigset_t before;
   ::pthread_sigmask(SIG_BLOCK, &blocked, &before);
   const Clock::time_point started = Clock::now();
-  const pid_t keeper = ::fork();
+  std::vector<std::string> keeperWords;
+  std::vector<char*> keeperArgv;
+  if (keeperProgram != nullptr) {
+    keeperWords = KeeperArguments(plan);
+    for (std::string& word : keeperWords) keeperArgv.push_back(word.data());
+    keeperArgv.push_back(nullptr);
+  }
+  const pid_t keeper =
+      keeperProgram != nullptr ? SpawnKeeper(&plan, keeperArgv.data()) : ::fork();
   if (keeper == 0) BecomeKeeper(plan);
   const int slot = keeper > 0 ? HoldRun(keeper) : -1;
   ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
@@ -671,4 +725,41 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
   return run;
+}
+
+bool KeepsSolution(int argc, char** argv) {
+  return argc > 1 && std::strcmp(argv[1], kKeeperArgument) == 0;
+}
+
+void RunKeeper(int argc, char** argv) {
+  if (argc < 2 + kKeeperNumbers + 2) ::_exit(127);
+  unsigned long long number[kKeeperNumbers];
+  for (int k = 0; k < kKeeperNumbers; ++k) number[k] = std::strtoull(argv[2 + k], nullptr, 10);
+  ChildPlan plan{};
+  plan.judge = static_cast<pid_t>(number[0]);
+  plan.inputFd = static_cast<int>(number[1]);
+  plan.outputFd = static_cast<int>(number[2]);
+  plan.nullFd = static_cast<int>(number[3]);
+  plan.directoryFd = static_cast<int>(number[4]);
+  plan.reportFd = static_cast<int>(number[5]);
+  plan.cpu = {static_cast<rlim_t>(number[6]), static_cast<rlim_t>(number[7])};
+  plan.addressSpace = {static_cast<rlim_t>(number[8]), static_cast<rlim_t>(number[9])};
+  plan.fileSize = {static_cast<rlim_t>(number[10]), static_cast<rlim_t>(number[11])};
+  plan.stack = {static_cast<rlim_t>(number[12]), static_cast<rlim_t>(number[13])};
+  int next = 2 + kKeeperNumbers;
+  plan.program = argv[next++];
+  const long variables = std::strtol(argv[next++], nullptr, 10);
+  if (variables < 0 || variables >= argc - next) ::_exit(127);
+  std::vector<char*> environment(argv + next, argv + next + variables);
+  environment.push_back(nullptr);
+  plan.envp = environment.data();
+  plan.argv = argv + next + variables;
+  // Not the solution's: as in the judge, they close when it starts.
+  for (int fd : {plan.inputFd, plan.outputFd, plan.nullFd, plan.directoryFd, plan.reportFd})
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  BecomeKeeper(plan);
+}
+
+void StartKeepersAsThisProgram() {
+  if (::access("/proc/self/exe", X_OK) == 0) keeperProgram = "/proc/self/exe";
 }

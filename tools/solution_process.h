@@ -64,4 +64,15 @@ std::vector<std::string> SolutionEnvironment(const std::string& workingDirectory
 // may go on in several threads at once.
 SolutionRun RunSolution(const SolutionRequest& request);
 
+// A judge that runs several solutions at once starts each keeper as a new
+// program rather than a fork of itself: a fork shares the whole judge copy
+// on write while it lives, and every page a busy thread of the judge then
+// touches costs a fault and a flush of every core's TLB. One run at a time
+// is cheaper forked, so keepers are forks until StartKeepersAsThisProgram.
+// The judge's own main calls KeepsSolution first and, when it is true,
+// RunKeeper and nothing else.
+bool KeepsSolution(int argc, char** argv);
+[[noreturn]] void RunKeeper(int argc, char** argv);
+void StartKeepersAsThisProgram();
+
 #endif  // TOOLS_SOLUTION_PROCESS_H_

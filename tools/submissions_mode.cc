@@ -420,6 +420,7 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   std::vector<GateSubmission> submissions;
   std::vector<BuiltSubmission> builds;
   const int jobs = static_cast<int>(settings.jobs);
+  if (jobs > 1) StartKeepersAsThisProgram();
   auto build = [&](int64_t s) {
     const std::string into = scratch.FreshName("build");
     std::error_code error;
