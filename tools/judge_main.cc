@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -139,15 +138,10 @@ SolutionRun RunInFolder(const std::vector<std::string>& command, const std::stri
   return RunSolution(request);
 }
 
-// The checker's writer keeps the names it works on in static storage, so
-// tests run at once are written in turn: two at once would swap names.
-std::mutex writerInUse;
-
 // A test of the judge's own into its scratch folder, where nothing is to be
 // kept; false after saying why.
 bool WriteScratchFile(const std::string& name, const std::string& contents) {
   const ToolFiles none;
-  const std::lock_guard<std::mutex> writing(writerInUse);
   return WriteToolFile(kTool, name, contents, none);
 }
 

@@ -1,7 +1,6 @@
 #include "tools/submission_build.h"
 
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 
 #include "tools/solution_process.h"
@@ -49,14 +48,10 @@ BuiltSubmission BuildSubmission(const Submission& submission, const std::string&
   values.program = folder + "/" + WithoutExtension(fileName);
   std::error_code ignored;
   values.submissions = std::filesystem::absolute(submissionsFolder, ignored).string();
-  // The copy is the gate's own; the submission itself is only read. The
-  // writer is one for the whole tool, while builds go on at once.
-  static std::mutex writer;
-  std::unique_lock<std::mutex> hold(writer);
+  // The copy is the gate's own; the submission itself is only read.
   ToolFiles keep;
   keep.AddNamed(submission.source.c_str());
   const bool copied = WriteToolFile("diepath-judge submissions", values.source, contents, keep);
-  hold.unlock();
   if (!copied) {
     built.failure = Say(language, "копию исходника не записать", "the source cannot be copied");
     return built;

@@ -1,6 +1,7 @@
 #include "tools/tool_file.h"
 
 #include <cerrno>
+#include <mutex>
 
 #include "tools/jury_message.h"
 #include "tools/tool_texts.h"
@@ -20,9 +21,16 @@ bool ToolFiles::Holds(uint64_t volume, uint64_t index) const {
 bool WriteToolFile(const char* tool, const std::string& name,
                    const std::string& contents, const platform::FileSet& refused,
                    platform::FileIdentity* written, platform::LinkRule links) {
+  // The checker's writer keeps the names it works on in static storage, and
+  // the judge writes from several threads: one write at a time, or two
+  // would swap names.
+  static std::mutex writerInUse;
+  std::unique_lock<std::mutex> writing(writerInUse);
   errno = 0;
-  switch (platform::WriteFileSafely(name.c_str(), contents.data(),
-                                    contents.size(), refused, written, links)) {
+  const platform::WriteOutcome outcome = platform::WriteFileSafely(
+      name.c_str(), contents.data(), contents.size(), refused, written, links);
+  writing.unlock();
+  switch (outcome) {
     case platform::WriteDone:
       return true;
     case platform::WriteRefused:
