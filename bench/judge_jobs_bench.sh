@@ -13,6 +13,7 @@
 # Environment: JOBS_TESTS (48) tests a round, JOBS_ROUNDS (3), JOBS_MOST
 #   (the cores online) the largest N.
 set -eu
+. "$(dirname "$0")/timing.sh"
 
 work=$1
 tools=$(cd "$2" && pwd)
@@ -39,8 +40,6 @@ gate_folder=$work/jobs-submissions
 mkdir -p "$gate_folder/accepted"
 for name in a b c d; do : >"$gate_folder/accepted/$name.txt"; done
 
-now() { date +%s%N; }
-
 # Tests a second of one round; $1: run or stress, $2: N.
 round() {
   started=$(now)
@@ -58,10 +57,8 @@ round() {
       --min-face -9 --max-face -1 --jobs "$2" -- "$solve" /dev/stdin >/dev/null) ||
       { echo "judge_jobs_bench: stress found a test not accepted" >&2; exit 1; }
   fi
-  awk -v n="$runs" -v t="$(($(now) - started))" 'BEGIN { printf "%.1f\n", n * 1e9 / t }'
+  rate_since "$started" "$runs"
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo
 echo "diepath-judge --jobs N against one job ($tests tests a round, median of $rounds"

@@ -16,6 +16,7 @@
 # solutions, so that a disk's journal adds no noise: the loop's files and
 # stress's scratch folder alike.
 set -eu
+. "$(dirname "$0")/timing.sh"
 
 work=$1
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -32,8 +33,6 @@ gen=$tools/diepath-gen
 solve=$tools/diepath-solve
 judge=$tools/diepath-judge
 
-now() { date +%s%N; }
-
 # Tests a second of one loop round; $1: single or set.
 loop_round() {
   started=$(now)
@@ -49,7 +48,7 @@ loop_round() {
       { echo "stress_bench: the loop's test $i is not accepted" >&2; exit 1; }
     i=$((i + 1))
   done
-  awk -v n="$tests" -v t="$(($(now) - started))" 'BEGIN { printf "%.1f\n", n * 1e9 / t }'
+  rate_since "$started" "$tests"
 }
 
 # $2: how many solutions at once, 1 for the judge's default.
@@ -62,10 +61,8 @@ stress_round() {
   # shellcheck disable=SC2086
   (cd "$work" && "$judge" stress --count "$tests" $kind $jobs -- "$solve" /dev/stdin >/dev/null) ||
     { echo "stress_bench: stress found a test not accepted" >&2; exit 1; }
-  awk -v n="$tests" -v t="$(($(now) - started))" 'BEGIN { printf "%.1f\n", n * 1e9 / t }'
+  rate_since "$started" "$tests"
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo
 echo "diepath-judge stress against a shell loop of gen, the solution and diepath-check"
