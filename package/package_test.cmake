@@ -230,9 +230,11 @@ endif()
 
 # Each submission as a judge takes it: C and C++ compiled alone, Python run
 # by python3. Each test ends in ok, WA (a rejected output), TLE (still
-# running after five times the time limit) or RE (any other ending).
+# running at twice the time limit, the safety margin problemtools runs a
+# slow submission to; at five times, an idle machine finished the slow
+# submissions within it on every test) or RE (any other ending).
 function(run_submission binary input result)
-  math(EXPR patience "5 * ${seconds}")
+  math(EXPR patience "2 * ${seconds}")
   execute_process(COMMAND ${binary} INPUT_FILE ${input} OUTPUT_FILE ${SCRATCH}/output
                   ERROR_QUIET TIMEOUT ${patience} RESULT_VARIABLE status)
   if(status MATCHES "timeout")
@@ -279,15 +281,17 @@ foreach(folder accepted wrong_answer time_limit_exceeded run_time_error)
       set(command ${binary})
     endif()
     set(first ok)
+    set(failing "no test")
     foreach(input ${inputs})
       run_submission("${command}" ${input} verdict)
       if(NOT verdict STREQUAL "ok")
         set(first ${verdict})
+        set(failing ${input})
         break()
       endif()
     endforeach()
     if(NOT first STREQUAL expected)
-      message(FATAL_ERROR "${folder}/${name} gets ${first} first, at ${input}")
+      message(FATAL_ERROR "${folder}/${name} gets ${first} first, at ${failing}")
     endif()
     math(EXPR judged "${judged} + 1")
   endforeach()
