@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tools/canonical_input.h"
-#include "tools/die_solver.h"
-#include "tools/input_reader.h"
+#include "tools/jury_kit/canonical_input.h"
+#include "tools/jury_kit/die_solver.h"
+#include "tools/jury_kit/input_reader.h"
 
 namespace {
 

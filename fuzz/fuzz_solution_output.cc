@@ -8,7 +8,7 @@
 
 #include "fuzz/fuzz_case.h"
 #include "fuzz/fuzz_rules.h"
-#include "tools/solution_judgement.h"
+#include "tools/solution_runs/solution_judgement.h"
 
 namespace {
 

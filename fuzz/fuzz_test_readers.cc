@@ -9,11 +9,11 @@
 
 #include "fuzz/fuzz_case.h"
 #include "fuzz/fuzz_rules.h"
-#include "tools/canonical_input.h"
-#include "tools/case_files.h"
-#include "tools/die_solver.h"
-#include "tools/input_reader.h"
-#include "tools/jury_test_check.h"
+#include "tools/jury_kit/canonical_input.h"
+#include "tools/jury_kit/case_files.h"
+#include "tools/jury_kit/die_solver.h"
+#include "tools/jury_kit/input_reader.h"
+#include "tools/jury_kit/jury_test_check.h"
 
 namespace {
 

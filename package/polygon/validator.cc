@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/canonical_input.h"
+#include "tools/jury_kit/canonical_input.h"
 
 int main() {
   std::string file;

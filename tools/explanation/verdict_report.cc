@@ -1,0 +1,56 @@
+#include "tools/explanation/verdict_report.h"
+
+#include "tools/jury_kit/input_reader.h"
+#include "tools/jury_kit/user_language.h"
+
+ExplainedVerdict ExplainVerdict(const CheckFiles& files, Language language) {
+  ExplainedVerdict explained;
+  explained.language = language;
+  explained.verdict = RunCheckerOn(files);
+  explained.analysis = AnalysePath(files);
+  explained.report = explained.verdict.Line(language);
+  if (AgreesWith(explained.analysis, explained.verdict))
+    explained.reasons = ExplainFinding(explained.analysis, files, language);
+  else
+    // Never a second judgement: without agreement only the verdict stands.
+    explained.reasons = {Say(language, "разбор не совпал с проверкой; верен вердикт проверки",
+                             "the analysis disagrees with the check; the check's verdict "
+                             "stands")};
+  if (files.contents[0].has_value()) {
+    const std::string& input = *files.contents[0];
+    explained.testRead =
+        ReadCaseInput(TextView(input.data(), input.size()), &explained.test).outcome == InputOk;
+  }
+  return explained;
+}
+
+const std::string& OneLineReason(const ExplainedVerdict& explained) {
+  return explained.reasons.front();
+}
+
+std::string ExplanationText(const ExplainedVerdict& explained, bool trace) {
+  const Language language = explained.language;
+  std::string text =
+      explained.runVerdict.empty()
+          ? Say(language, "проверка: ", "check: ") + explained.report +
+                Say(language, "\nкод выхода: ", "\nexit status: ") +
+                std::to_string(explained.verdict.exitStatus) + "\n"
+          : Say(language, "проверка не судила: решение остановлено (",
+                "not judged by the check: the solution was stopped (") +
+                explained.runVerdict.substr(0, explained.runVerdict.find(' ')) +
+                Say(language, "); то, что оно успело вывести, она сочла бы: ",
+                    "); what it printed before, the check would take as: ") +
+                explained.report + "\n";
+  for (const std::string& line : explained.reasons)
+    text += Say(language, "почему: ", "why: ") + line + "\n";
+  if (trace) {
+    text += Say(language,
+                "кубик по клеткам: север — к большей цифре, восток — к большей букве; "
+                "засчитывается грань на доске\n",
+                "the die cell by cell: north is toward the greater digit, east toward the "
+                "greater letter; the face on the board scores\n");
+    for (const std::string& line : TraceLines(explained.analysis, language))
+      text += "  " + line + "\n";
+  }
+  return text;
+}

@@ -1,0 +1,44 @@
+#include "tools/jury_kit/jury_test_check.h"
+
+#include "framework/integer_syntax.h"
+#include "framework/reading_rules.h"
+#include "tools/jury_kit/canonical_input.h"
+#include "tools/jury_kit/die_solver.h"
+#include "tools/jury_kit/tool_texts.h"
+#include "tools/jury_kit/token_cursor.h"
+
+namespace {
+
+// The answer's first token, read as the checker reads the jury's length.
+bool ReadAnswerLength(const std::string& answer, int32_t* length) {
+  TokenCursor cursor(TextView(answer.data(), answer.size()));
+  cursor.SkipBlanks();
+  return ParseLongint(cursor.TakeToken(), length) && FitsInteger(*length);
+}
+
+}  // namespace
+
+std::string JuryTestFault(TextView input, const std::optional<std::string>& answer) {
+  InputFault fault;
+  DieCase test;
+  if (!ReadCanonicalInput(input, &test, &fault)) {
+    std::string where = Say("вход", "input");
+    if (fault.line > 0)
+      where += " " + std::to_string(fault.line) + ":" + std::to_string(fault.column);
+    return where + ": " + fault.reason;
+  }
+  DiePath optimum;
+  if (SolveDiePath(test, &optimum) != SolveFound || !FitsInteger(optimum.length))
+    return Say("вход: наименьшая длина вне ", "input: the least length is outside ") +
+           std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest);
+  if (!answer) return Say("нет файла ответа", "no answer file");
+  int32_t length = 0;
+  if (!ReadAnswerLength(*answer, &length))
+    return Say("ответ: в начале нет длины в ", "answer: it does not start with a length in ") +
+           std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest);
+  if (length != optimum.length)
+    return Say("ответ ", "answer ") + std::to_string(length) +
+           Say(", а наименьшая длина ", ", but the least length is ") +
+           std::to_string(optimum.length);
+  return std::string();
+}

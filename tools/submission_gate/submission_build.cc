@@ -1,0 +1,89 @@
+#include "tools/submission_gate/submission_build.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "tools/solution_runs/solution_process.h"
+#include "tools/jury_kit/tool_file.h"
+#include "tools/jury_kit/user_language.h"
+#include "util/whole_file.h"
+
+namespace {
+
+// A compiler is no contestant: room enough for any of them, and a bound on
+// one that hangs.
+SolutionLimits BuildLimits() {
+  SolutionLimits limits;
+  limits.cpuMilliseconds = 120000;
+  limits.wallMilliseconds = 240000;
+  limits.memoryBytes = int64_t{4} << 30;
+  limits.outputBytes = int64_t{1} << 20;
+  return limits;
+}
+
+std::string WithoutExtension(const std::string& fileName) {
+  const size_t dot = fileName.rfind('.');
+  return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+}  // namespace
+
+BuiltSubmission BuildSubmission(const Submission& submission, const std::string& folder,
+                                const std::string& submissionsFolder, Language language) {
+  BuiltSubmission built;
+  const std::filesystem::path source(submission.source);
+  const std::string fileName = source.filename().string();
+  std::string contents;
+  switch (ReadFileUpTo(submission.source.c_str(), kMostSourceBytes, &contents)) {
+    case BoundedReadWhole: break;
+    case BoundedReadTooLarge:
+      built.failure = Say(language, "исходник больше 1 МиБ", "the source is over 1 MiB");
+      return built;
+    case BoundedReadFailed:
+      built.failure = Say(language, "исходник не прочитать", "the source cannot be read");
+      return built;
+  }
+  Placeholders values;
+  values.source = folder + "/" + fileName;
+  values.program = folder + "/" + WithoutExtension(fileName);
+  std::error_code ignored;
+  values.submissions = std::filesystem::absolute(submissionsFolder, ignored).string();
+  // The copy is the gate's own; the submission itself is only read.
+  ToolFiles keep;
+  keep.AddNamed(submission.source.c_str());
+  const bool copied = WriteToolFile("diepath-judge submissions", values.source, contents, keep);
+  if (!copied) {
+    built.failure = Say(language, "копию исходника не записать", "the source cannot be copied");
+    return built;
+  }
+  built.runCommand = Filled(submission.language->run, values);
+  if (submission.language->build.empty()) {
+    built.built = true;
+    return built;
+  }
+  built.buildCommand = Filled(submission.language->build, values);
+  SolutionRequest request;
+  request.command = built.buildCommand;
+  request.inputFile = "/dev/null";
+  request.workingDirectory = folder;
+  request.limits = BuildLimits();
+  const SolutionRun run = RunSolution(request);
+  built.buildMilliseconds = run.wallMilliseconds;
+  switch (run.end) {
+    case SolutionExited:
+      if (run.exitStatus == 0) break;
+      built.failure = Say(language, "сборка завершилась с кодом ", "the build exited with status ") +
+                      std::to_string(run.exitStatus);
+      return built;
+    case SolutionNotStarted:
+      built.failure = Say(language, "сборка не запустилась: ", "the build did not start: ") +
+                      run.startFailure;
+      return built;
+    default:
+      built.failure = Say(language, "сборка прервана: превышен предел или сигнал",
+                          "the build was stopped: a limit or a signal");
+      return built;
+  }
+  built.built = true;
+  return built;
+}
