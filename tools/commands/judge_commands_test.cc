@@ -651,6 +651,29 @@ TEST_F(JudgeCommandsTest, StressWithJobsGivesEachSolutionItsOwnTest) {
   EXPECT_EQ(run.standardError, "");
 }
 
+// At one job the next tests are drawn while a solution runs, and still no
+// two solutions run at once: each one here holds a folder while it solves
+// and fails when another already holds it.
+TEST_F(JudgeCommandsTest, StressAtOneJobRunsOneSolutionAtATime) {
+  const std::string held = scratch_.File("held");
+  const std::string solution = scratch_.File("alone.sh");
+  ASSERT_TRUE(WriteWholeFile(solution.c_str(),
+                             "#!/bin/sh\n"
+                             "mkdir '" + held + "' 2>/dev/null || exit 3\n"
+                             "'" + kJudged + "/diepath'; status=$?\n"
+                             "rmdir '" + held + "'\n"
+                             "exit $status\n"));
+  std::filesystem::permissions(solution, std::filesystem::perms::owner_all);
+  for (const char* kind : {"single", "corner"}) {
+    SCOPED_TRACE(kind);
+    const ChildOutcome run = InRussian(
+        {JUDGE_PROGRAM, "stress", "--count", "60", "--kind", kind, "--no-shrink", "--into",
+         scratch_.File(std::string("failing-") + kind), "--", solution});
+    EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+    EXPECT_EQ(run.standardOutput, "60 случайных тестов: ok 60; все приняты\n");
+  }
+}
+
 // Whichever test fails first (here the second and the third), the command
 // printed writes that very test, and running several at once changes
 // nothing of what is found.

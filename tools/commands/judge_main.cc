@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/reading_rules.h"
@@ -429,9 +430,7 @@ int Stress(const std::string& tool, const StressSettings& settings,
   if (!Made(scratch, tool)) return kStatusUsage;
   int64_t counts[kSolutionVerdictCount] = {};
   Progress progress(tool.c_str(), settings.count);
-  // Up to `jobs` candidates at once; the first not accepted in the seeds'
-  // order is the one kept, whichever ended first.
-  const std::function<DrawnRun(int64_t)> drawAndRun = [&](int64_t item) {
+  const std::function<DrawnRun(int64_t)> draw = [&](int64_t item) {
     DrawnRun candidate;
     candidate.draw = DrawStressTest(
         settings.source, item + 1,
@@ -439,12 +438,14 @@ int Stress(const std::string& tool, const StressSettings& settings,
           return RunJuryProgram(program, input, limits, scratch);
         },
         &candidate.drawn);
+    candidate.failing.test = candidate.drawn.test;
+    candidate.failing.solution = candidate.drawn.solution;
+    return candidate;
+  };
+  const std::function<void(DrawnRun&)> run = [&](DrawnRun& candidate) {
     FailingTest& failing = candidate.failing;
-    failing.test = candidate.drawn.test;
-    failing.solution = candidate.drawn.solution;
     if (candidate.draw == StressDrawn)
       failing.result = RunOnDrawnTest(command, limits, scratch, failing.test, failing.solution);
-    return candidate;
   };
   int64_t index = 0;
   bool stopped = false;
@@ -461,7 +462,32 @@ int Stress(const std::string& tool, const StressSettings& settings,
     stopped = true;
     return false;
   };
-  RunJobsInOrder(settings.count, jobs, drawAndRun, take);
+  const bool drawnInProcess = settings.source.generator.empty() && settings.source.model.empty();
+  if (jobs <= 1 && drawnInProcess) {
+    // One solution at a time, its next tests drawn on other threads
+    // meanwhile, so that it never waits for a draw. A jury's generator or
+    // model is a program of its own, never run beside the solution at one
+    // job. Forked keepers would share a judge whose threads are busy.
+    StartKeepersAsThisProgram();
+    const int drawers = static_cast<int>(
+        std::clamp<unsigned>(std::thread::hardware_concurrency(), 2, 4) - 1);
+    RunJobsInOrder<DrawnRun>(settings.count, drawers, draw,
+                             [&](int64_t item, DrawnRun& candidate) {
+                               run(candidate);
+                               return take(item, candidate);
+                             });
+  } else {
+    // Up to `jobs` candidates at once; the first not accepted in the seeds'
+    // order is the one kept, whichever ended first.
+    RunJobsInOrder<DrawnRun>(
+        settings.count, jobs,
+        [&](int64_t item) {
+          DrawnRun candidate = draw(item);
+          run(candidate);
+          return candidate;
+        },
+        take);
+  }
   progress.Finish();
   if (!stopped) {
     Print(std::to_string(settings.count) + Say(language, " случайных тестов: ", " random tests: ") +
