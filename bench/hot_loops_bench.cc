@@ -6,7 +6,7 @@
 
 #include "die_path/run_checker.h"
 #include "framework/run_state.h"
-#include "test_support/memory_platform.h"
+#include "platform/memory/memory_platform.h"
 
 namespace {
 

@@ -3,20 +3,11 @@
 #include <string>
 
 #include "die_path/run_checker.h"
+#include "framework/kept_verdict.h"
 #include "framework/quit.h"
 #include "test_support/checker_fixture.h"
 
 namespace {
-
-// Keeps the verdict the check ends with.
-class KeptVerdict final : public VerdictReporter {
- public:
-  int Report(const Verdict& verdict) override {
-    kept = verdict;
-    return 0;
-  }
-  Verdict kept;
-};
 
 std::string Bytes(const FixedString& text) {
   return std::string(text.data(), text.length());

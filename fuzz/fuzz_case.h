@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "test_support/memory_platform.h"
+#include "platform/memory/memory_platform.h"
 
 // One fuzz input read as a run of the checker. Plain text on purpose, so that
 // seeds are written by hand:

@@ -9,7 +9,7 @@
 #include "framework/message.h"
 #include "framework/run_state.h"
 #include "framework/verdict.h"
-#include "test_support/memory_platform.h"
+#include "platform/memory/memory_platform.h"
 #include "test_support/cp866.h"
 
 // A comment in the test's own words, for tests of what Quit does with one.

@@ -1,4 +1,4 @@
-#include "test_support/memory_platform.h"
+#include "platform/memory/memory_platform.h"
 
 #include "platform/terminal_colours.h"
 
@@ -78,6 +78,12 @@ ReadStatus MemoryPlatform::Read(FileHandle file, char* buffer,
                                 size_t capacity, size_t* length) {
   OpenFile& open = open_.at(static_cast<size_t>(file));
   const std::string& bytes = open.file->bytes;
+  if (open.position >= bytes.size() && open.file->rest != nullptr) {
+    const ReadStatus status = open.file->rest->ReadAt(
+        static_cast<int64_t>(open.position), buffer, capacity, length);
+    if (status == ReadOk) open.position += *length;
+    return status;
+  }
   size_t count = bytes.size() - open.position;
   if (count > capacity) count = capacity;
   if (count > readChunk) count = readChunk;
@@ -95,7 +101,8 @@ ReadStatus MemoryPlatform::Read(FileHandle file, char* buffer,
 bool MemoryPlatform::Size(FileHandle file, int64_t* size) {
   const File* open = open_.at(static_cast<size_t>(file)).file;
   if (open->sizeFails) return false;
-  *size = static_cast<int64_t>(open->bytes.size());
+  *size = open->rest != nullptr ? open->rest->Size()
+                                : static_cast<int64_t>(open->bytes.size());
   return true;
 }
 

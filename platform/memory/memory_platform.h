@@ -1,5 +1,5 @@
-#ifndef TEST_SUPPORT_MEMORY_PLATFORM_H_
-#define TEST_SUPPORT_MEMORY_PLATFORM_H_
+#ifndef PLATFORM_MEMORY_MEMORY_PLATFORM_H_
+#define PLATFORM_MEMORY_MEMORY_PLATFORM_H_
 
 #include <cstddef>
 #include <climits>
@@ -22,12 +22,28 @@ struct ProcessEnded {
   int status;
 };
 
+// Bytes a file goes on with after those it holds, read where they come
+// from as the checker asks for them: an output too large to hold, or one
+// that cannot be read twice.
+class StreamedBytes {
+ public:
+  // As Files::Read, from offset on.
+  virtual ReadStatus ReadAt(int64_t offset, char* buffer, size_t capacity,
+                            size_t* length) = 0;
+  virtual int64_t Size() = 0;
+
+ protected:
+  ~StreamedBytes() = default;
+};
+
 // An in-memory console, file system and process for running the whole
-// checker inside a test or a fuzzer.
+// checker inside another program: a test, the fuzzer, the jury's tools.
 class MemoryPlatform final : public Console, public Files, public Process {
  public:
   struct File {
     std::string bytes;
+    // What follows bytes, not owned; none: the file ends with them.
+    StreamedBytes* rest = nullptr;
     bool openable = true;
     // There, but the machine fails opening it (an I/O error).
     bool openFaults = false;
@@ -106,4 +122,4 @@ class MemoryPlatform final : public Console, public Files, public Process {
 
 }  // namespace platform
 
-#endif  // TEST_SUPPORT_MEMORY_PLATFORM_H_
+#endif  // PLATFORM_MEMORY_MEMORY_PLATFORM_H_
