@@ -1,53 +1,59 @@
 #include "tools/jury_kit/input_reader.h"
 
+#include "framework/check_file.h"
+#include "framework/messages.h"
 #include "framework/reading_rules.h"
-#include "tools/jury_kit/token_cursor.h"
+#include "framework/run_state.h"
+#include "tools/jury_kit/in_process_run.h"
 #include "tools/jury_kit/tool_texts.h"
 
 namespace {
 
-InputOutcome ReadCell(TokenCursor& cursor, BoardCell* cell) {
-  char letter = 0;
-  char digit = 0;
-  if (!cursor.AtEnd()) letter = cursor.Take();
-  if (cursor.AtEnd()) return InputEndsInCell;
-  digit = cursor.Take();
+constexpr char kInputName[] = "input";
+
+// The input stream's two characters of a cell; false when they are none.
+bool ReadCell(BoardCell* cell) {
+  const char letter = inputStream.ReadChar();
+  const char digit = inputStream.ReadChar();
   *cell = BoardCell{LetterIndex(letter), DigitIndex(digit)};
-  if (!OnBoard(*cell)) return InputNotACell;
-  return InputOk;
+  return OnBoard(*cell);
 }
 
-InputOutcome ReadFaceNumber(TokenCursor& cursor, int32_t* number) {
-  TextView token;
-  switch (ReadNumber(cursor, number, &token)) {
-    case NumberOk: return InputOk;
-    case NumberMissing: return InputNumberMissing;
-    case NumberTokenTooLong: return InputTokenTooLong;
-    case NumberNotAnInteger: return InputNotAnInteger;
-    case NumberOutOfRange: return InputNumberTooLarge;
-  }
+// The fault that ended the stream's reading.
+InputOutcome OutcomeOf(const Comment& fault) {
+  if (fault.message == &messages::kReadPastEnd) return InputEndsInCell;
+  if (fault.message == &messages::kUnexpectedEnd) return InputNumberMissing;
+  if (fault.message == &messages::kWordTooLong) return InputTokenTooLong;
+  if (fault.message == &messages::kIntegerTooLarge) return InputNumberTooLarge;
   return InputNotAnInteger;
 }
 
 }  // namespace
 
 InputReading ReadCaseInput(TextView file, DieCase* test) {
-  TokenCursor cursor(file);
+  platform::MemoryPlatform machine;
+  machine.files[kInputName].bytes.assign(file.data, file.length);
   InputReading reading;
-  reading.outcome = ReadCell(cursor, &test->start);
-  if (reading.outcome != InputOk) return reading;
-
-  cursor.SkipBlanks();
-  reading.field = FieldEndCell;
-  reading.outcome = ReadCell(cursor, &test->end);
-  if (reading.outcome != InputOk) return reading;
-
-  reading.field = FieldFaceNumber;
-  for (reading.face = 1; reading.face <= 6; ++reading.face) {
-    reading.outcome = ReadFaceNumber(cursor, &test->faceNumbers[reading.face - 1]);
-    if (reading.outcome != InputOk) return reading;
-  }
-  reading.face = 0;
+  const InProcessRun run = RunInProcess(machine, nullptr, [&reading, test] {
+    ResetRunState();
+    inputStream.Open(CheckFile::Named(kInputName), RoleInput);
+    if (!ReadCell(&test->start)) {
+      reading.outcome = InputNotACell;
+      return;
+    }
+    inputStream.Skip(BlankChars);
+    reading.field = FieldEndCell;
+    if (!ReadCell(&test->end)) {
+      reading.outcome = InputNotACell;
+      return;
+    }
+    reading.field = FieldFaceNumber;
+    for (reading.face = 1; reading.face <= 6; ++reading.face)
+      test->faceNumbers[reading.face - 1] = inputStream.ReadInteger();
+    reading.face = 0;
+    inputStream.Close();
+  });
+  if (run.exitStatus != -1) reading.outcome = OutcomeOf(run.verdict.comment);
   return reading;
 }
 

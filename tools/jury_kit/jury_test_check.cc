@@ -1,19 +1,25 @@
 #include "tools/jury_kit/jury_test_check.h"
 
+#include "framework/check_file.h"
 #include "framework/integer_syntax.h"
-#include "framework/reading_rules.h"
+#include "framework/run_state.h"
 #include "tools/jury_kit/canonical_input.h"
 #include "tools/jury_kit/die_solver.h"
+#include "tools/jury_kit/in_process_run.h"
 #include "tools/jury_kit/tool_texts.h"
-#include "tools/jury_kit/token_cursor.h"
 
 namespace {
 
 // The answer's first token, read as the checker reads the jury's length.
 bool ReadAnswerLength(const std::string& answer, int32_t* length) {
-  TokenCursor cursor(TextView(answer.data(), answer.size()));
-  cursor.SkipBlanks();
-  return ParseLongint(cursor.TakeToken(), length) && FitsInteger(*length);
+  platform::MemoryPlatform machine;
+  machine.files["answer"].bytes = answer;
+  return RunInProcess(machine, nullptr, [length] {
+           ResetRunState();
+           answerStream.Open(CheckFile::Named("answer"), RoleAnswer);
+           *length = answerStream.ReadInteger();
+           answerStream.Close();
+         }).exitStatus == -1;
 }
 
 }  // namespace
