@@ -25,13 +25,19 @@ inline int32_t pathDigit[kMaxPathCells + 1];
 // What the check tells as it goes: nothing, in the native checker, whose
 // check is then made as if there were no observer.
 struct Unwatched {
+  static constexpr bool kWatching = false;
+  void LengthRead(StreamRole, int32_t) const {}
   void CellRead(int32_t, int32_t, int32_t) const {}
   void DieOn(int32_t, int32_t, int32_t, int32_t) const {}
   void FaultFound(StreamRole, int64_t, TextView) const {}
 };
 
 struct Watched {
+  static constexpr bool kWatching = true;
   CheckObserver* observer;
+  void LengthRead(StreamRole role, int32_t length) const {
+    observer->LengthRead(role, length);
+  }
   void CellRead(int32_t index, int32_t letter, int32_t digit) const {
     observer->CellRead(index, letter, digit);
   }
@@ -127,11 +133,35 @@ inline BoardCell PathCellAt(int32_t k) { return {pathLetter[k], pathDigit[k]}; }
                       Comment(messages::kBadInputCell));
 }
 
+// The die rolled along the path from its first cell, each cell told to
+// watch: the length it scores. A step it cannot make goes to illegalStep,
+// and ends the walk if that returns.
+template <typename Watch, typename IllegalStep>
+inline int32_t WalkDie(const Watch& watch, const int32_t* orientationScore,
+                       int32_t cellCount, IllegalStep illegalStep) {
+  int32_t orientation = kStartOrientation;
+  int32_t realLength = orientationScore[orientation];
+  watch.DieOn(1, orientation, dieTables.ScoredFace(orientation), realLength);
+  for (int32_t k = 1; k < cellCount; ++k) {
+    orientation = StepFrom(orientation, k);
+    if (orientation == 0) {
+      illegalStep(k);
+      break;
+    }
+    realLength += orientationScore[orientation];
+    watch.DieOn(k + 1, orientation, dieTables.ScoredFace(orientation),
+                orientationScore[orientation]);
+  }
+  return realLength;
+}
+
 template <typename Watch>
 [[noreturn]] void CheckPath(const Watch& watch) {
   // The die tables were built by the compiler.
   int32_t claimedLength = outputStream.ReadInteger();
+  watch.LengthRead(RoleOutput, claimedLength);
   int32_t juryLength = answerStream.ReadInteger();
+  watch.LengthRead(RoleAnswer, juryLength);
   if (claimedLength > juryLength) {
     Quit(ResultWrongAnswer, Comment(messages::kClaimAboveJury),
          ClaimAboveJuryNote(claimedLength, juryLength));
@@ -162,19 +192,14 @@ template <typename Watch>
 
   if (startLetter != pathLetter[1] || startDigit != pathDigit[1] ||
       endLetter != pathLetter[cellCount] || endDigit != pathDigit[cellCount]) {
+    // An observer sees the die walk such a path all the same, as far as it
+    // goes; the verdict stays the ends'.
+    if constexpr (Watch::kWatching) WalkDie(watch, orientationScore, cellCount, [](int32_t) {});
     QuitWrongEnds({startLetter, startDigit}, {endLetter, endDigit}, cellCount);
   }
 
-  int32_t orientation = kStartOrientation;
-  int32_t realLength = orientationScore[orientation];
-  watch.DieOn(1, orientation, dieTables.ScoredFace(orientation), realLength);
-  for (int32_t k = 1; k < cellCount; ++k) {
-    orientation = StepFrom(orientation, k);
-    if (orientation == 0) QuitIllegalStep(k);
-    realLength += orientationScore[orientation];
-    watch.DieOn(k + 1, orientation, dieTables.ScoredFace(orientation),
-                orientationScore[orientation]);
-  }
+  int32_t realLength = WalkDie(watch, orientationScore, cellCount,
+                               [](int32_t k) { QuitIllegalStep(k); });
 
   if (realLength != claimedLength) {
     Quit(ResultWrongAnswer, Comment(messages::kSumIsNotTheLength),

@@ -12,6 +12,9 @@
 // one once a run, and then runs as if there could be none.
 class CheckObserver {
  public:
+  // A length read as a number: the claimed one, from the output, and the
+  // jury's, from the answer.
+  virtual void LengthRead(StreamRole /*role*/, int32_t /*length*/) {}
   // The path's cell number index (from 1) read, by its letter and digit
   // indices; before the input is read.
   virtual void CellRead(int32_t /*index*/, int32_t /*letter*/,

@@ -85,5 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          "the output gets the checker's own verdict on the same files");
   Expect(judgement.verdict == VerdictOfStatus(status),
          "the solution's verdict is the checker's, by its class");
+  Expect(judgement.explained.analysis.finding != FindingCheckersOwn,
+         "the reason names the step of the check that gave the verdict");
   return 0;
 }

@@ -426,8 +426,10 @@ TEST_F(ToolCommandsTest, ExplainGivesTheVerdictOnAMissingTestFile) {
   }
 }
 
-// A piped output is judged by the checker whole, past the first MiB that
-// explain holds for its analysis.
+// A piped output is read once, and judged by the checker whole, past the
+// first MiB that explain keeps; a fault past it is placed all the same, and
+// a path after a claim above the jury's is read for the report from what
+// was kept.
 TEST_F(ToolCommandsTest, ExplainJudgesAPipedOutputPastItsFirstMebibyte) {
   const std::string input = WriteInput("in", "a1 c1\n10 20 30 40 50 60\n");
   const std::string answer = WriteInput("ans", "120\n");
@@ -436,9 +438,14 @@ TEST_F(ToolCommandsTest, ExplainJudgesAPipedOutputPastItsFirstMebibyte) {
     const char* label;
     std::string output;
     int exitStatus;
+    std::string why;
   } const cases[] = {
-      {"the path after 2 MiB of blanks", "120\n" + blanks + "a1 b1 c1\n", 0},
-      {"a stray token after 2 MiB of blanks", "120\na1 b1 c1\n" + blanks + "x\n", 2},
+      {"the path after 2 MiB of blanks", "120\n" + blanks + "a1 b1 c1\n", 0,
+       "почему: путь из 3 клеток"},
+      {"a stray token after 2 MiB of blanks", "120\na1 b1 c1\n" + blanks + "\nx\n", 2,
+       "почему: клетка 4, строка 4, позиция 1: «x» — не клетка"},
+      {"a path after a claim above the jury's", "130\na1 b1 c1\n", 1,
+       "почему: путь, прочитанный всё же (не судится): 3 клеток, настоящая длина 120"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -447,6 +454,7 @@ TEST_F(ToolCommandsTest, ExplainJudgesAPipedOutputPastItsFirstMebibyte) {
     request.inputBytes = c.output;
     ChildOutcome run = RunChild(request);
     EXPECT_EQ(run.exitStatus, c.exitStatus) << run.standardOutput << run.standardError;
+    EXPECT_TRUE(Contains(run.standardOutput, c.why)) << run.standardOutput;
   }
 }
 

@@ -4,143 +4,35 @@
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
-#include <mutex>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "die_path/check_die_path.h"
 #include "die_path/run_checker.h"
 #include "framework/check_observer.h"
 #include "framework/reading_rules.h"
-#include "framework/quit.h"
-#include "framework/statuses.h"
 #include "platform/cp866.h"
-#include "platform/platform.h"
+#include "platform/memory/memory_platform.h"
+#include "tools/jury_kit/in_process_run.h"
 #include "tools/jury_kit/test_file.h"
 
 namespace {
 
-// Unwinds the checker's run back into RunCheckerOn when it ends the process.
-struct RunEnded {
-  int status;
-};
+constexpr int kOutput = 1;
 
-// The checker's machine inside explain: the files as they were loaded, read
-// only, and the three names as its command line. The verdict comes as a
-// value, so nothing is shown, and nothing here reaches the disk.
-class LoadedFilesMachine final : public platform::Console,
-                                 public platform::Files,
-                                 public platform::Process {
+// A file the tool holds, lent to the machine as it is, never copied.
+class HeldBytes final : public platform::StreamedBytes {
  public:
-  explicit LoadedFilesMachine(const CheckFiles& files) : files_(files) {}
-
-  void SetColour(platform::Colour) override {}
-  void Write(const char*, size_t) override {}
-  void Tone() override {}
-  void EndReport() override {}
-
-  ~LoadedFilesMachine() {
-    // A failure ends the run with its files open.
-    for (const OpenFile& open : open_)
-      if (open.disk != nullptr) std::fclose(open.disk);
+  explicit HeldBytes(const std::string& bytes) : bytes_(bytes) {}
+  platform::ReadStatus ReadAt(int64_t offset, char* buffer, size_t capacity,
+                              size_t* length) override {
+    *length = bytes_.copy(buffer, capacity, static_cast<size_t>(offset));
+    return *length == 0 ? platform::ReadEnd : platform::ReadOk;
   }
-
-  platform::OpenStatus OpenReadOnly(const platform::FileName& name,
-                                    platform::FileHandle* file) override {
-    const char* path = name.text;
-    *file = platform::kNoFile;
-    // A file named twice is one file, as on a disk.
-    for (int i = 0; i < CheckFiles::kCount; ++i) {
-      if (files_.names[i] != path) continue;
-      OpenFile open;
-      if (files_.contents[i].has_value()) {
-        open.bytes = &*files_.contents[i];
-        if (i == kOutput) open.rest = files_.outputRest.get();
-      } else if (i == kOutput && files_.outputOnDisk) {
-        open.disk = OpenOutputFile(files_.names[i]);
-        if (open.disk == nullptr) continue;
-      } else {
-        continue;
-      }
-      open_.push_back(open);
-      *file = static_cast<platform::FileHandle>(open_.size() - 1);
-      return platform::OpenOk;
-    }
-    return platform::OpenFailed;
-  }
-  platform::ReadStatus Read(platform::FileHandle file, char* buffer,
-                            size_t capacity, size_t* length) override {
-    OpenFile& open = open_.at(static_cast<size_t>(file));
-    size_t count = 0;
-    if (open.bytes != nullptr) {
-      count = open.bytes->copy(buffer, capacity, open.position);
-      open.position += count;
-    }
-    std::FILE* stream = open.disk != nullptr ? open.disk : open.rest;
-    if (count == 0 && stream != nullptr) {
-      count = std::fread(buffer, 1, capacity, stream);
-      if (count == 0 && std::ferror(stream)) return platform::ReadFailed;
-    }
-    if (count == 0) return platform::ReadEnd;
-    *length = count;
-    return platform::ReadOk;
-  }
-  bool Size(platform::FileHandle file, int64_t* size) override {
-    const OpenFile& open = open_.at(static_cast<size_t>(file));
-    *size = open.disk != nullptr ? DiskSize(files_.names[kOutput])
-                                 : static_cast<int64_t>(open.bytes->size());
-    return true;
-  }
-  void Close(platform::FileHandle file) override {
-    OpenFile& open = open_.at(static_cast<size_t>(file));
-    if (open.disk != nullptr) std::fclose(open.disk);
-    open.disk = nullptr;
-  }
-  // The checker is given no result file.
-  bool WriteResultFile(const platform::FileName&, const char*, size_t) override {
-    return false;
-  }
-
-  int ArgumentCount() override { return CheckFiles::kCount; }
-  const char* Argument(int index) override {
-    return files_.names[index].c_str();
-  }
-  const char* OwnPath() override { return ""; }
-  [[noreturn]] void Exit(int status) override { throw RunEnded{status}; }
+  int64_t Size() override { return static_cast<int64_t>(bytes_.size()); }
 
  private:
-  struct OpenFile {
-    const std::string* bytes = nullptr;
-    size_t position = 0;
-    std::FILE* disk = nullptr;  // the output, read as the checker reads it
-    std::FILE* rest = nullptr;  // what follows bytes, not owned
-  };
-  static constexpr int kOutput = 1;
-
-  // Only for the checker's size probe; a device or a pipe has none.
-  static int64_t DiskSize(const std::string& name) {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(name, error);
-    return error ? 0 : static_cast<int64_t>(size);
-  }
-
-  const CheckFiles& files_;
-  std::vector<OpenFile> open_;
-};
-
-// Keeps the verdict; the status is the one the checker ends with when it
-// writes no result file.
-class KeptVerdict final : public VerdictReporter {
- public:
-  explicit KeptVerdict(Verdict* kept) : kept_(kept) {}
-  int Report(const Verdict& verdict) override {
-    *kept_ = verdict;
-    return CheckExitStatus(verdict.code, false);
-  }
-
- private:
-  Verdict* kept_;
+  const std::string& bytes_;
 };
 
 // Keeps what the check tells. Room for the longest path is made before the
@@ -151,6 +43,9 @@ class KeptObservations final : public CheckObserver {
     kept_->cells.reserve(kMaxPathCells);
     kept_->dice.reserve(kMaxPathCells);
     kept_->faultToken.reserve(kWordCapacity);
+  }
+  void LengthRead(StreamRole role, int32_t length) override {
+    (role == RoleAnswer ? kept_->jury : kept_->claimed) = length;
   }
   void CellRead(int32_t, int32_t letter, int32_t digit) override {
     kept_->cells.push_back(BoardCell{letter, digit});
@@ -171,6 +66,26 @@ class KeptObservations final : public CheckObserver {
 
 }  // namespace
 
+bool CheckFiles::PlaceOf(int i, int64_t offset, FilePlace* place) const {
+  if (contents[i].has_value()) {
+    const std::string& bytes = *contents[i];
+    if (offset < 0 || static_cast<size_t>(offset) > bytes.size()) return false;
+    *place = Advanced(FilePlace(), bytes.data(), static_cast<size_t>(offset));
+    return true;
+  }
+  return i == kOutput && streamedOutput != nullptr && streamedOutput->PlaceOf(offset, place);
+}
+
+std::string CheckFiles::BytesAt(int i, int64_t offset, size_t count) const {
+  if (contents[i].has_value()) {
+    const std::string& bytes = *contents[i];
+    if (offset < 0 || static_cast<size_t>(offset) > bytes.size()) return std::string();
+    return bytes.substr(static_cast<size_t>(offset), count);
+  }
+  if (i == kOutput && streamedOutput != nullptr) return streamedOutput->KeptBytes(offset, count);
+  return std::string();
+}
+
 std::string Utf8Text(const FixedString& text) {
   std::string utf8;
   for (size_t i = 0; i < text.length(); ++i) {
@@ -187,65 +102,48 @@ std::string CheckerVerdict::Line(Language language) const {
   return line;
 }
 
-CheckerVerdict RunCheckerOn(const CheckFiles& files) {
-  // The checker runs on the one machine installed: checks wanted by runs
-  // going on at once take their turns.
-  static std::mutex oneAtATime;
-  const std::lock_guard<std::mutex> turn(oneAtATime);
-  LoadedFilesMachine machine(files);
-  CheckerVerdict result;
-  KeptVerdict reporter(&result.verdict);
-  KeptObservations observer(&result.observed);
-  platform::Install({&machine, &machine, &machine});
-  InstallVerdictReporter(&reporter);
-  InstallCheckObserver(&observer);
-  try {
-    RunChecker();
-  } catch (const RunEnded& ended) {
-    result.exitStatus = ended.status;
+CheckerVerdict RunCheckerOn(const CheckFiles& files, const std::string* answerInstead) {
+  constexpr int kAnswer = 2;
+  // The files as they were loaded, read only, and their three names as the
+  // command line; a file named twice is one file, as on a disk.
+  platform::MemoryPlatform machine;
+  std::vector<HeldBytes> held;
+  held.reserve(CheckFiles::kCount);
+  for (int i = 0; i < CheckFiles::kCount; ++i) {
+    machine.arguments.push_back(files.names[i]);
+    platform::StreamedBytes* bytes = nullptr;
+    if (i == kAnswer && answerInstead != nullptr) {
+      bytes = &held.emplace_back(*answerInstead);
+    } else if (files.contents[i].has_value()) {
+      bytes = &held.emplace_back(*files.contents[i]);
+    } else if (i == kOutput && files.streamedOutput != nullptr) {
+      bytes = files.streamedOutput.get();
+    }
+    if (bytes != nullptr) machine.files.try_emplace(files.names[i]).first->second.rest = bytes;
   }
-  InstallCheckObserver(nullptr);
-  InstallVerdictReporter(nullptr);
+  CheckerVerdict result;
+  KeptObservations observer(&result.observed);
+  const InProcessRun run = RunInProcess(machine, &observer, RunChecker);
+  result.exitStatus = run.exitStatus;
+  result.verdict = run.verdict;
   return result;
 }
-
-std::FILE* OpenOutputFile(const std::string& name) {
-  std::error_code error;
-  if (std::filesystem::is_directory(name, error)) return nullptr;
-  return std::fopen(name.c_str(), "rb");
-}
-
-namespace {
-
-// Enough for any output a contestant's program pipes in without padding it
-// with megabytes of blanks; beyond it the analysis sees only this much.
-constexpr size_t kHeldOutputBytes = size_t{1} << 20;
-
-// False for a regular file, a folder or none at all: those are opened where
-// they are read.
-bool HoldOutputPrefix(const char* output, CheckFiles* files) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(output, error);
-  if (error || std::filesystem::is_regular_file(status) ||
-      std::filesystem::is_directory(status))
-    return false;
-  std::FILE* opened = std::fopen(output, "rb");
-  if (opened == nullptr) return false;
-  std::shared_ptr<std::FILE> stream(opened, &std::fclose);
-  std::string held(kHeldOutputBytes, '\0');
-  held.resize(std::fread(held.data(), 1, held.size(), stream.get()));
-  files->contents[1] = std::move(held);
-  if (!std::feof(stream.get()) && !std::ferror(stream.get())) files->outputRest = stream;
-  return true;
-}
-
-}  // namespace
 
 bool LoadCheckFiles(const char* input, const char* output, const char* answer,
                     CheckFiles* files, std::string* fault) {
   const char* names[CheckFiles::kCount] = {input, output, answer};
   for (int i = 0; i < CheckFiles::kCount; ++i) files->names[i] = names[i];
-  if (!HoldOutputPrefix(output, files)) files->outputOnDisk = true;
+  // A folder, or one that cannot be opened, is missing to the checker.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(output, error);
+  if (!error && !std::filesystem::is_directory(status)) {
+    if (std::FILE* opened = std::fopen(output, "rb")) {
+      uintmax_t size = 0;
+      if (std::filesystem::is_regular_file(status)) size = std::filesystem::file_size(output, error);
+      files->streamedOutput =
+          std::make_shared<StreamedOutput>(opened, error ? 0 : static_cast<int64_t>(size));
+    }
+  }
   for (int i : {0, 2}) {
     std::string bytes;
     const BoundedRead reading = ReadTestFile(names[i], &bytes);

@@ -2,7 +2,6 @@
 #define TOOLS_EXPLANATION_CHECKER_IN_PROCESS_H_
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,41 +9,41 @@
 
 #include "die_path/cells.h"
 #include "framework/check_stream.h"
-
 #include "framework/message.h"
 #include "framework/verdict.h"
+#include "tools/explanation/streamed_output.h"
 
 // The checker's three files as a tool holds them: the names the checker is
-// given, and the bytes of each file that could be read.
+// given, and the bytes of each, each file read once.
 struct CheckFiles {
   static constexpr int kCount = 3;  // input, output, answer
   std::string names[kCount];
-  // None: no such file, or the output on disk.
+  // None: no such file, or the output streamed.
   std::optional<std::string> contents[kCount];
-  // The output is read from its file a block at a time, as the checker
-  // reads it, so that its size costs no memory; each reader opens it anew.
-  bool outputOnDisk = false;
-  // An output that cannot be read twice (a pipe, a device) is read once:
-  // its first bytes are in contents, held for both readers, and the checker
-  // alone reads on from here.
-  std::shared_ptr<std::FILE> outputRest;
-};
+  // The output, read from where it is as the checker reads it, so that its
+  // size costs no memory and a pipe is read once; shared by every run on it.
+  std::shared_ptr<StreamedOutput> streamedOutput;
 
-// The output on disk, opened read-only; nullptr when there is none that can
-// be read (no such file, a folder).
-std::FILE* OpenOutputFile(const std::string& name);
+  // Where offset lies in file i, as far as its bytes are kept.
+  bool PlaceOf(int i, int64_t offset, FilePlace* place) const;
+  // File i's kept bytes from offset on, at most count of them.
+  std::string BytesAt(int i, int64_t offset, size_t count) const;
+};
 
 // A text of the checker's own, in code page 866, in UTF-8.
 std::string Utf8Text(const FixedString& text);
 
-// What the check told as it ran: the path's cells, the die on each cell it
-// walked, and the file fault that ended it, if one did.
+// What the check told as it ran: the two lengths it read, the path's
+// cells, the die on each cell it walked, and the file fault that ended it,
+// if one did.
 struct CheckObservations {
   struct Die {
     int32_t orientation = 0;
     int32_t face = 0;    // at the scored position
     int32_t scored = 0;  // its number
   };
+  std::optional<int32_t> claimed;
+  std::optional<int32_t> jury;
   std::vector<BoardCell> cells;
   std::vector<Die> dice;
   bool faulted = false;
@@ -64,11 +63,13 @@ struct CheckerVerdict {
 
 // The checker itself, run to its end inside this process on an in-memory
 // platform: its verdict, not a second judgement. Threads may call it at
-// once; they take turns.
-CheckerVerdict RunCheckerOn(const CheckFiles& files);
+// once; they take turns. answerInstead, when given, is read in the answer's
+// place.
+CheckerVerdict RunCheckerOn(const CheckFiles& files,
+                            const std::string* answerInstead = nullptr);
 
-// Loads the input and the answer, read-only; a regular output stays on
-// disk, and of any other only its first MiB is held.
+// Loads the input and the answer, read-only; the output is opened to be
+// streamed.
 // False, with *fault naming the file and saying why, when a test file is
 // larger than any test.
 bool LoadCheckFiles(const char* input, const char* output, const char* answer,

@@ -1,8 +1,6 @@
 #include "tools/explanation/path_analysis.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 #include <optional>
 
 #include "die_path/cells.h"
@@ -23,102 +21,91 @@ constexpr int kInput = 0;
 constexpr int kOutput = 1;
 constexpr int kAnswer = 2;
 
-// Reads one of the two lengths; false when the check ends there.
-bool ReadLength(TokenCursor& cursor, int32_t* value, PathAnalysis* analysis) {
-  TextView token;
-  cursor.SkipBlanks();
-  analysis->place = cursor.place();
-  analysis->numberFault = ReadNumber(cursor, value, &token);
-  if (analysis->numberFault == NumberOk) return true;
-  analysis->token.assign(token.data, token.length);
-  return false;
+bool Is(const Comment& comment, const Message& message) { return comment.message == &message; }
+
+// How the check's number reading ended; NumberOk for a fault of the
+// machine, not of the token.
+NumberReading NumberFaultOf(const Comment& comment) {
+  if (Is(comment, messages::kUnexpectedEnd)) return NumberMissing;
+  if (Is(comment, messages::kWordTooLong)) return NumberTokenTooLong;
+  if (Is(comment, messages::kRejectedToken)) return NumberNotAnInteger;
+  if (Is(comment, messages::kIntegerTooLarge)) return NumberOutOfRange;
+  return NumberOk;
 }
 
-bool IsCellToken(TextView token) {
-  return token.length == 2 && IsCell(LetterIndex(token.data[0]), DigitIndex(token.data[1]));
-}
-
-void ReadPath(TokenCursor& cursor, PathAnalysis* analysis) {
-  for (;;) {
-    cursor.SkipBlanks();
-    if (cursor.AtEnd()) return;
-    analysis->place = cursor.place();
-    // Counted before the token is read, as the check counts.
-    if (analysis->cells.size() == static_cast<size_t>(kMaxPathCells)) {
-      analysis->finding = FindingTooManyCells;
-      TextView past = cursor.TakeToken();
-      analysis->stoppedAtCell = IsCellToken(past);
-      if (analysis->stoppedAtCell)
-        analysis->stopCell = BoardCell{LetterIndex(past.data[0]), DigitIndex(past.data[1])};
-      return;
+// The step of the check that gave the verdict, by what it said and saw.
+Finding FindingOf(const CheckerVerdict& checked) {
+  const CheckObservations& seen = checked.observed;
+  const Comment& comment = checked.verdict.comment;
+  if (Is(comment, messages::kMissingFile) || Is(comment, messages::kCannotOpenFile)) {
+    switch (seen.faultRole) {
+      case RoleInput: return FindingInputMissing;
+      case RoleAnswer: return FindingAnswerMissing;
+      case RoleOutput: return FindingOutputMissing;
     }
-    TextView token = cursor.TakeToken();
-    if (token.length > kWordCapacity || !IsCellToken(token)) {
-      analysis->finding =
-          token.length > kWordCapacity ? FindingCellTooLong : FindingNotACell;
-      analysis->token.assign(token.data, std::min(token.length, kWordCapacity));
-      return;
-    }
-    analysis->cells.push_back(
-        BoardCell{LetterIndex(token.data[0]), DigitIndex(token.data[1])});
   }
-}
-
-int32_t DirectionBetween(BoardCell from, BoardCell to) {
-  for (int32_t d = 1; d <= kDirectionCount; ++d)
-    if (to.letter - from.letter == letterStep[d] && to.digit - from.digit == digitStep[d])
-      return d;
-  return 0;
-}
-
-CellVisit VisitOf(const DieCase& test, BoardCell cell, int32_t orientation, int64_t before) {
-  CellVisit visit;
-  visit.cell = cell;
-  visit.orientation = orientation;
-  visit.face = dieTables.ScoredFace(orientation);
-  visit.scored = test.faceNumbers[visit.face - 1];
-  visit.total = before + visit.scored;
-  return visit;
-}
-
-void Replay(PathAnalysis* analysis) {
-  const DieCase& test = analysis->test;
-  int32_t orientation = kStartOrientation;
-  analysis->visits.push_back(VisitOf(test, analysis->cells[0], orientation, 0));
-  for (size_t k = 1; k < analysis->cells.size(); ++k) {
-    int32_t direction = DirectionBetween(analysis->cells[k - 1], analysis->cells[k]);
-    if (direction == 0) {
-      analysis->finding = FindingIllegalStep;
-      analysis->failingStep = static_cast<int32_t>(k);
-      break;
+  if (seen.faulted) {
+    switch (seen.faultRole) {
+      case RoleInput: return FindingInputUnreadable;
+      case RoleAnswer:
+        return NumberFaultOf(comment) != NumberOk ? FindingAnswerUnreadable : FindingCheckersOwn;
+      case RoleOutput:
+        if (!seen.claimed.has_value())
+          return NumberFaultOf(comment) != NumberOk ? FindingClaimUnreadable : FindingCheckersOwn;
+        if (Is(comment, messages::kPathTooLong)) return FindingTooManyCells;
+        if (Is(comment, messages::kWordTooLong)) return FindingCellTooLong;
+        if (Is(comment, messages::kBadOutputFormat)) return FindingNotACell;
+        return FindingCheckersOwn;
     }
-    orientation = dieTables.transitions[direction][orientation];
-    analysis->visits.push_back(
-        VisitOf(test, analysis->cells[k], orientation, analysis->visits.back().total));
   }
-  analysis->realLength = analysis->visits.back().total;
+  if (checked.verdict.code == ResultOk) return FindingAccepted;
+  if (Is(comment, messages::kClaimAboveJury)) return FindingClaimAboveJury;
+  if (Is(comment, messages::kPathTooShort)) return FindingTooFewCells;
+  if (Is(comment, messages::kWrongEnds)) return FindingWrongEnds;
+  if (Is(comment, messages::kIllegalStep)) return FindingIllegalStep;
+  if (Is(comment, messages::kSumIsNotTheLength)) return FindingWrongSum;
+  if (Is(comment, messages::kShorterThanJury)) return FindingBelowJury;
+  return FindingCheckersOwn;
 }
 
-// The path after a claim that ended the check: read and replayed as far as
-// it is cells and legal steps, for the picture and the report only.
-void ReadPastVerdict(TokenCursor& cursor, const std::string& input, PathAnalysis* analysis) {
-  PathAnalysis past;
-  ReadPath(cursor, &past);
+// The die on each cell the check walked, and the length so far.
+void TakeWalk(const CheckObservations& seen, PathAnalysis* analysis) {
+  analysis->cells = seen.cells;
+  int64_t total = 0;
+  for (size_t k = 0; k < seen.dice.size() && k < seen.cells.size(); ++k) {
+    const CheckObservations::Die& die = seen.dice[k];
+    total += die.scored;
+    analysis->visits.push_back({seen.cells[k], die.orientation, die.face, die.scored, total});
+  }
+  analysis->realLength = total;
+}
+
+// The token the check stopped at, past the longest path, when it is a cell.
+void TakeStopCell(const CheckFiles& files, int64_t offset, PathAnalysis* analysis) {
+  const std::string token = files.BytesAt(kOutput, offset, 3);
+  if (token.size() < 2 || (token.size() == 3 && token[2] != EofMark &&
+                           !BlankChars.Contains(token[2])))
+    return;
+  const BoardCell cell{LetterIndex(token[0]), DigitIndex(token[1])};
+  if (!OnBoard(cell)) return;
+  analysis->stoppedAtCell = true;
+  analysis->stopCell = cell;
+}
+
+// The path after a claim that ended the check: the check reads and walks it
+// once more with the claim for the jury's length, for the picture and the
+// report only.
+void ReadPastVerdict(const CheckFiles& files, PathAnalysis* analysis) {
+  const std::string claim = FormatAnswer(analysis->claimed);
+  const CheckerVerdict past = RunCheckerOn(files, &claim);
   analysis->readPastVerdict = true;
-  analysis->cells = std::move(past.cells);
-  analysis->stoppedAtCell = past.stoppedAtCell;
-  analysis->stopCell = past.stopCell;
-  if (analysis->cells.size() < 2) return;
-  analysis->inputReading = ReadCaseInput(TextView(input.data(), input.size()), &past.test);
-  if (analysis->inputReading.outcome != InputOk) return;
-  analysis->inputRead = true;
-  analysis->test = past.test;
-  past.cells = analysis->cells;
-  Replay(&past);
-  analysis->visits = std::move(past.visits);
-  analysis->failingStep = past.failingStep;
-  analysis->realLength = past.realLength;
-  analysis->replayedWhole = past.finding == FindingAccepted;
+  TakeWalk(past.observed, analysis);
+  const Finding finding = FindingOf(past);
+  if (finding == FindingTooManyCells) TakeStopCell(files, past.observed.faultOffset, analysis);
+  const bool stepped = analysis->visits.size() == analysis->cells.size();
+  if (!analysis->visits.empty() && !stepped)
+    analysis->failingStep = static_cast<int32_t>(analysis->visits.size());
+  analysis->replayedWhole = !analysis->visits.empty() && stepped;
 }
 
 bool IsControl(char c) {
@@ -175,100 +162,39 @@ std::string NoteLine(const JuryNote& note, Language language) {
 
 }  // namespace
 
-PathAnalysis AnalysePath(const CheckFiles& files) {
+PathAnalysis AnalysePath(const CheckFiles& files, const CheckerVerdict& checked) {
+  const CheckObservations& seen = checked.observed;
   PathAnalysis analysis;
-  // The test's own files first: without one the output is never judged.
-  if (!files.contents[kInput].has_value()) {
-    analysis.finding = FindingInputMissing;
+  analysis.finding = FindingOf(checked);
+  analysis.checkComment = checked.verdict.comment;
+  analysis.claimed = seen.claimed.value_or(0);
+  analysis.jury = seen.jury.value_or(0);
+  if (seen.faulted) {
+    analysis.token = seen.faultToken;
+    files.PlaceOf(seen.faultRole, seen.faultOffset, &analysis.place);
+    analysis.numberFault = NumberFaultOf(checked.verdict.comment);
+  }
+  if (files.contents[kInput].has_value()) {
+    const std::string& input = *files.contents[kInput];
+    analysis.inputReading = ReadCaseInput(TextView(input.data(), input.size()), &analysis.test);
+    analysis.inputRead = analysis.inputReading.outcome == InputOk;
+  }
+  // An input the check refused that reads well is a fault of the machine.
+  if (analysis.finding == FindingInputUnreadable && analysis.inputRead)
+    analysis.finding = FindingCheckersOwn;
+  if (analysis.finding == FindingClaimAboveJury) {
+    ReadPastVerdict(files, &analysis);
     return analysis;
   }
-  if (!files.contents[kAnswer].has_value()) {
-    analysis.finding = FindingAnswerMissing;
-    return analysis;
-  }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> outputFile(nullptr, &std::fclose);
-  std::optional<TokenCursor> outputCursor;
-  if (files.contents[kOutput].has_value()) {
-    const std::string& output = *files.contents[kOutput];
-    outputCursor.emplace(TextView(output.data(), output.size()));
-  } else if (files.outputOnDisk) {
-    outputFile.reset(OpenOutputFile(files.names[kOutput]));
-    if (outputFile != nullptr) outputCursor.emplace(outputFile.get());
-  }
-  if (!outputCursor.has_value()) {
-    analysis.finding = FindingOutputMissing;
-    return analysis;
-  }
-  const std::string& answer = *files.contents[kAnswer];
-  const std::string& input = *files.contents[kInput];
-
-  if (!ReadLength(*outputCursor, &analysis.claimed, &analysis)) {
-    analysis.finding = FindingClaimUnreadable;
-    return analysis;
-  }
-  TokenCursor answerCursor(TextView(answer.data(), answer.size()));
-  if (!ReadLength(answerCursor, &analysis.jury, &analysis)) {
-    analysis.finding = FindingAnswerUnreadable;
-    return analysis;
-  }
-  if (analysis.claimed > analysis.jury) {
-    analysis.finding = FindingClaimAboveJury;
-    ReadPastVerdict(*outputCursor, input, &analysis);
-    return analysis;
-  }
-  ReadPath(*outputCursor, &analysis);
-  if (analysis.finding != FindingAccepted) return analysis;
-  if (analysis.cells.size() < 2) {
-    analysis.finding = FindingTooFewCells;
-    return analysis;
-  }
-  analysis.inputReading = ReadCaseInput(TextView(input.data(), input.size()), &analysis.test);
-  if (analysis.inputReading.outcome != InputOk) {
-    analysis.finding = FindingInputUnreadable;
-    return analysis;
-  }
-  analysis.inputRead = true;
-  if (!(analysis.cells.front() == analysis.test.start) ||
-      !(analysis.cells.back() == analysis.test.end)) {
-    analysis.finding = FindingWrongEnds;
-    return analysis;
-  }
-  Replay(&analysis);
-  if (analysis.finding != FindingAccepted) return analysis;
-  if (analysis.realLength != analysis.claimed)
-    analysis.finding = FindingWrongSum;
-  else if (analysis.realLength < analysis.jury)
-    analysis.finding = FindingBelowJury;
+  analysis.cells = seen.cells;
+  // The die's walk where it decided the verdict.
+  if (analysis.finding == FindingAccepted || analysis.finding == FindingIllegalStep ||
+      analysis.finding == FindingWrongSum || analysis.finding == FindingBelowJury)
+    TakeWalk(seen, &analysis);
+  if (analysis.finding == FindingTooManyCells) TakeStopCell(files, seen.faultOffset, &analysis);
+  if (analysis.finding == FindingIllegalStep)
+    analysis.failingStep = static_cast<int32_t>(analysis.visits.size());
   return analysis;
-}
-
-bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& checked) {
-  struct Expected {
-    ResultCode code;
-    const Message* comment;  // none: the stream's own message, not the check's
-  };
-  Expected expected{ResultOk, nullptr};
-  switch (analysis.finding) {
-    case FindingAccepted: expected = {ResultOk, nullptr}; break;
-    case FindingInputMissing:
-    case FindingAnswerMissing: expected = {ResultFail, &messages::kMissingFile}; break;
-    case FindingOutputMissing: expected = {ResultPresentationError, &messages::kMissingFile}; break;
-    case FindingClaimUnreadable: expected = {ResultPresentationError, nullptr}; break;
-    case FindingAnswerUnreadable: expected = {ResultFail, nullptr}; break;
-    case FindingClaimAboveJury: expected = {ResultWrongAnswer, &messages::kClaimAboveJury}; break;
-    case FindingTooManyCells: expected = {ResultWrongAnswer, &messages::kPathTooLong}; break;
-    case FindingCellTooLong: expected = {ResultPresentationError, &messages::kWordTooLong}; break;
-    case FindingNotACell: expected = {ResultPresentationError, &messages::kBadOutputFormat}; break;
-    case FindingTooFewCells: expected = {ResultWrongAnswer, &messages::kPathTooShort}; break;
-    case FindingInputUnreadable: expected = {ResultFail, nullptr}; break;
-    case FindingWrongEnds: expected = {ResultWrongAnswer, &messages::kWrongEnds}; break;
-    case FindingIllegalStep: expected = {ResultWrongAnswer, &messages::kIllegalStep}; break;
-    case FindingWrongSum: expected = {ResultWrongAnswer, &messages::kSumIsNotTheLength}; break;
-    case FindingBelowJury: expected = {ResultFail, &messages::kShorterThanJury}; break;
-  }
-  const Verdict& verdict = checked.verdict;
-  if (verdict.code != expected.code) return false;
-  return expected.comment == nullptr || verdict.comment.message == expected.comment;
 }
 
 std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
@@ -375,6 +301,8 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
       return {NoteLine(BelowJuryNote(analysis.realLength, analysis.jury), language),
               Say(language, "ошибся ответ жюри: он должен быть наименьшей длиной",
                   "the jury's answer is wrong: it must be the least length")};
+    case FindingCheckersOwn:
+      return {Utf8Text(analysis.checkComment.Text(language))};
   }
   return {};
 }

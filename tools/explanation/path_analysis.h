@@ -9,11 +9,9 @@
 #include "tools/explanation/checker_in_process.h"
 #include "tools/jury_kit/die_case.h"
 #include "tools/jury_kit/input_reader.h"
-#include "tools/jury_kit/token_cursor.h"
 
-// The check's steps retraced over the three files, to say why the checker
-// gave its verdict: which step ended the check, and what it looked at.
-// Only diepath-explain uses it, and only beside the checker's own verdict.
+// Why the checker gave its verdict, from what the check told as it ran and
+// the bytes it read: which step ended the check, and what it looked at.
 enum Finding : uint8_t {
   FindingAccepted,
   FindingInputMissing,
@@ -31,6 +29,17 @@ enum Finding : uint8_t {
   FindingIllegalStep,
   FindingWrongSum,
   FindingBelowJury,
+  // A fault of the machine the check ran on: its own comment says it all.
+  FindingCheckersOwn,
+};
+
+// How a length could not be read.
+enum NumberReading : uint8_t {
+  NumberOk,
+  NumberMissing,
+  NumberTokenTooLong,
+  NumberNotAnInteger,
+  NumberOutOfRange,
 };
 
 struct CellVisit {
@@ -53,30 +62,29 @@ struct PathAnalysis {
   bool inputRead = false;  // then test holds it
   InputReading inputReading;
   DieCase test;
-  std::vector<CellVisit> visits;  // the replay, up to the failing step
+  std::vector<CellVisit> visits;  // the die's walk, up to the failing step
   int32_t failingStep = 0;        // from cell k to cell k + 1
   int64_t realLength = 0;
   // The cell the check stopped at when the path was too long: the token at
   // the limit, read as a cell for the picture, never judged.
   bool stoppedAtCell = false;
   BoardCell stopCell;
-  // A claim above the jury's ends the check before the path: explain reads
-  // and replays it all the same, as far as it goes, never judging it.
+  // A claim above the jury's ends the check before the path: explain has
+  // the check read and walk it all the same, as far as it goes, never
+  // judging it.
   bool readPastVerdict = false;
   bool replayedWhole = false;  // then realLength is the whole path's
+  Comment checkComment;  // the check's own, for FindingCheckersOwn
 };
 
-PathAnalysis AnalysePath(const CheckFiles& files);
-
-// Whether the checker ended as the analysis says it must: the same exit
-// status, and the check's own comment where the step has one.
-bool AgreesWith(const PathAnalysis& analysis, const CheckerVerdict& verdict);
+// checked: the checker's run on files.
+PathAnalysis AnalysePath(const CheckFiles& files, const CheckerVerdict& checked);
 
 // Why, a line each, in UTF-8.
 std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
                                         const CheckFiles& files, Language language);
 
-// The die at each cell of the replay.
+// The die at each cell the check walked.
 std::vector<std::string> TraceLines(const PathAnalysis& analysis, Language language);
 
 #endif  // TOOLS_EXPLANATION_PATH_ANALYSIS_H_

@@ -14,74 +14,33 @@
 
 namespace {
 
-// The line and column of a byte offset, as the analysis counts them.
-FilePlace PlaceAt(const std::string& bytes, int64_t offset) {
-  FilePlace place;
-  for (size_t i = 0; i < static_cast<size_t>(offset) && i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else {
-      ++place.column;
-    }
-  }
-  return place;
-}
+PathAnalysis Analysed(const CheckFiles& files) { return AnalysePath(files, RunCheckerOn(files)); }
 
-// What the check told as it ran holds what the analysis retraced: its cells,
-// the die on each, and where a token ended it.
-testing::AssertionResult ObservedAsRetraced(const CheckFiles& files,
-                                            const PathAnalysis& analysis,
-                                            const CheckObservations& observed) {
-  if (!analysis.readPastVerdict && !(observed.cells == analysis.cells))
-    return testing::AssertionFailure() << "the cells told differ from those retraced";
-  const bool walked = analysis.finding == FindingAccepted ||
-                      analysis.finding == FindingWrongSum ||
-                      analysis.finding == FindingBelowJury ||
-                      analysis.finding == FindingIllegalStep;
-  if (walked) {
-    if (observed.dice.size() != analysis.visits.size())
-      return testing::AssertionFailure() << "the die told on " << observed.dice.size()
-                                         << " cells, retraced on " << analysis.visits.size();
-    for (size_t k = 0; k < observed.dice.size(); ++k) {
-      const CellVisit& visit = analysis.visits[k];
-      const CheckObservations::Die& die = observed.dice[k];
-      if (die.orientation != visit.orientation || die.face != visit.face ||
-          die.scored != visit.scored)
-        return testing::AssertionFailure() << "the die told differs on cell " << k + 1;
-    }
-  }
-  const bool tokenFault = analysis.finding == FindingNotACell ||
-                          analysis.finding == FindingCellTooLong ||
-                          ((analysis.finding == FindingClaimUnreadable ||
-                            analysis.finding == FindingAnswerUnreadable) &&
-                           analysis.numberFault != NumberMissing);
-  const int held = observed.faultRole == RoleAnswer ? 2 : 1;
-  if (tokenFault && files.contents[held].has_value()) {
-    if (!observed.faulted)
-      return testing::AssertionFailure() << "no fault told for finding "
-                                         << int{analysis.finding};
-    const std::string& bytes = *files.contents[held];
-    const FilePlace place = PlaceAt(bytes, observed.faultOffset);
-    if (place.line != analysis.place.line || place.column != analysis.place.column)
-      return testing::AssertionFailure()
-             << "fault told at " << place.line << ":" << place.column << ", retraced at "
-             << analysis.place.line << ":" << analysis.place.column;
-    if (analysis.finding != FindingCellTooLong && observed.faultToken != analysis.token)
-      return testing::AssertionFailure() << "token told «" << observed.faultToken
-                                         << "», retraced «" << analysis.token << "»";
-  }
+// Whatever the checker ends with on files, explain names the step of the
+// check that ended it and says why on lines of their own, from a walk of the
+// die as long as the step needs.
+testing::AssertionResult ExplainsWhy(const CheckFiles& files) {
+  const CheckerVerdict checked = RunCheckerOn(files);
+  const PathAnalysis analysis = AnalysePath(files, checked);
+  if (analysis.finding == FindingCheckersOwn)
+    return testing::AssertionFailure() << "no step named for " << checked.Line(LanguageEnglish);
+  const std::vector<std::string> lines = ExplainFinding(analysis, files, LanguageEnglish);
+  if (lines.empty()) return testing::AssertionFailure() << "no reason for " << int{analysis.finding};
+  for (const std::string& line : lines)
+    if (line.empty() || line.find('\n') != std::string::npos)
+      return testing::AssertionFailure() << "a reason that is no line: «" << line << "»";
+  const bool walkedWhole = analysis.finding == FindingAccepted ||
+                           analysis.finding == FindingWrongSum ||
+                           analysis.finding == FindingBelowJury;
+  if (walkedWhole && analysis.visits.size() != analysis.cells.size())
+    return testing::AssertionFailure() << "the die walked " << analysis.visits.size() << " of "
+                                       << analysis.cells.size() << " cells";
+  if (analysis.finding == FindingIllegalStep &&
+      (analysis.failingStep < 1 ||
+       static_cast<size_t>(analysis.failingStep) >= analysis.cells.size()))
+    return testing::AssertionFailure() << "step " << analysis.failingStep << " of "
+                                       << analysis.cells.size() << " cells";
   return testing::AssertionSuccess();
-}
-
-testing::AssertionResult Agrees(const CheckFiles& files) {
-  const CheckerVerdict verdict = RunCheckerOn(files);
-  const PathAnalysis analysis = AnalysePath(files);
-  if (!AgreesWith(analysis, verdict))
-    return testing::AssertionFailure()
-           << "finding " << int{analysis.finding} << ", checker's exit status "
-           << verdict.exitStatus;
-  return ObservedAsRetraced(files, analysis, verdict.observed);
 }
 
 struct Explained {
@@ -150,10 +109,9 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
   for (const Explained& c : cases) {
     SCOPED_TRACE(c.label);
     const CheckFiles files = HeldCheckFiles(c.input, c.output, c.answer);
-    const PathAnalysis analysis = AnalysePath(files);
+    const PathAnalysis analysis = Analysed(files);
     EXPECT_EQ(int{analysis.finding}, int{c.finding});
     EXPECT_EQ(ExplainFinding(analysis, files, LanguageRussian), c.why);
-    EXPECT_TRUE(Agrees(files));
   }
 }
 
@@ -176,10 +134,9 @@ TEST(PathAnalysisTest, AMissingTestFileComesBeforeTheOutput) {
     CheckFiles files = HeldCheckFiles(kInput, "130 a1 b2", "120");
     for (int file : c.files) files.contents[file].reset();
     SCOPED_TRACE(files.names[c.files.front()]);
-    const PathAnalysis analysis = AnalysePath(files);
+    const PathAnalysis analysis = Analysed(files);
     EXPECT_EQ(int{analysis.finding}, int{c.finding});
     EXPECT_EQ(ExplainFinding(analysis, files, LanguageRussian), c.why);
-    EXPECT_TRUE(Agrees(files));
   }
 }
 
@@ -205,12 +162,12 @@ TEST(PathAnalysisTest, SaysWhyInEnglishToo) {
   };
   for (const English& c : cases) {
     const CheckFiles files = HeldCheckFiles(kInput, c.output, c.answer);
-    EXPECT_EQ(ExplainFinding(AnalysePath(files), files, LanguageEnglish), c.why);
+    EXPECT_EQ(ExplainFinding(Analysed(files), files, LanguageEnglish), c.why);
   }
 }
 
 TEST(PathAnalysisTest, TracesTheDieAtEveryCell) {
-  const PathAnalysis analysis = AnalysePath(HeldCheckFiles(kInput, "120 a1 b1 c1", "120"));
+  const PathAnalysis analysis = Analysed(HeldCheckFiles(kInput, "120 a1 b1 c1", "120"));
   const std::vector<std::string> expected = {
       "1 a1: грани на доске 5, сверху 3, к северу 2, к югу 1, к востоку 4, к западу 6 "
       "(ориентация 1); засчитана грань на доске, 5 = 50, сумма 50",
@@ -224,7 +181,7 @@ TEST(PathAnalysisTest, TracesTheDieAtEveryCell) {
   EXPECT_EQ(TraceLines(analysis, LanguageRussian), expected);
 }
 
-TEST(PathAnalysisTest, AgreesWithTheCheckerOnTheFuzzCorpus) {
+TEST(PathAnalysisTest, ExplainsEveryVerdictOnTheFuzzCorpus) {
   int32_t compared = 0;
   for (const auto& entry : std::filesystem::directory_iterator(FUZZ_CORPUS)) {
     std::string bytes;
@@ -243,14 +200,14 @@ TEST(PathAnalysisTest, AgreesWithTheCheckerOnTheFuzzCorpus) {
       if (!fuzzCase.missing[i]) files.contents[i] = fuzzCase.fileBytes[i];
     }
     SCOPED_TRACE(entry.path().filename().string());
-    EXPECT_TRUE(Agrees(files));
+    EXPECT_TRUE(ExplainsWhy(files));
     ++compared;
   }
   EXPECT_GT(compared, 50);
 }
 
 // A solved test, then its output or answer spoiled in one random way.
-TEST(PathAnalysisTest, AgreesWithTheCheckerOnRandomCases) {
+TEST(PathAnalysisTest, ExplainsEveryVerdictOnRandomCases) {
   SeededRandom random(99);
   for (int32_t round = 0; round < 400; ++round) {
     GeneratorSettings settings{static_cast<uint64_t>(round), {3, 3}, 0, 20};
@@ -273,7 +230,7 @@ TEST(PathAnalysisTest, AgreesWithTheCheckerOnRandomCases) {
       case 7: output = std::to_string(solution.length) + "\n" + output; break;
     }
     SCOPED_TRACE(testing::Message() << "round " << round << "\n" << input << output << answer);
-    ASSERT_TRUE(Agrees(HeldCheckFiles(input, output, answer)));
+    ASSERT_TRUE(ExplainsWhy(HeldCheckFiles(input, output, answer)));
   }
 }
 

@@ -1,26 +1,16 @@
 #include "tools/explanation/verdict_report.h"
 
-#include "tools/jury_kit/input_reader.h"
 #include "tools/jury_kit/user_language.h"
 
 ExplainedVerdict ExplainVerdict(const CheckFiles& files, Language language) {
   ExplainedVerdict explained;
   explained.language = language;
   explained.verdict = RunCheckerOn(files);
-  explained.analysis = AnalysePath(files);
+  explained.analysis = AnalysePath(files, explained.verdict);
   explained.report = explained.verdict.Line(language);
-  if (AgreesWith(explained.analysis, explained.verdict))
-    explained.reasons = ExplainFinding(explained.analysis, files, language);
-  else
-    // Never a second judgement: without agreement only the verdict stands.
-    explained.reasons = {Say(language, "разбор не совпал с проверкой; верен вердикт проверки",
-                             "the analysis disagrees with the check; the check's verdict "
-                             "stands")};
-  if (files.contents[0].has_value()) {
-    const std::string& input = *files.contents[0];
-    explained.testRead =
-        ReadCaseInput(TextView(input.data(), input.size()), &explained.test).outcome == InputOk;
-  }
+  explained.reasons = ExplainFinding(explained.analysis, files, language);
+  explained.testRead = explained.analysis.inputRead;
+  explained.test = explained.analysis.test;
   return explained;
 }
 

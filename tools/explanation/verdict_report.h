@@ -8,8 +8,7 @@
 #include "tools/explanation/path_analysis.h"
 
 // The checker's verdict on three files and why, as explain tells it: run in
-// this process, retraced, and the reasons given only where the retrace
-// agrees with the checker.
+// this process, the reasons taken from what the check told as it ran.
 struct ExplainedVerdict {
   Language language = LanguageRussian;  // of the report and the reasons
   CheckerVerdict verdict;
