@@ -1,6 +1,5 @@
 #include "tools/explanation/path_analysis.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "die_path/cells.h"
