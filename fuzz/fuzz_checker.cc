@@ -10,6 +10,7 @@
 
 #include "die_path/cells.h"
 #include "framework/check_observer.h"
+#include "framework/integer_syntax.h"
 #include "framework/messages.h"
 #include "framework/statuses.h"
 #include "framework/text.h"
@@ -157,11 +158,19 @@ class CheckingObserver final : public CheckObserver {
   }
   ~CheckingObserver() { InstallCheckObserver(nullptr); }
 
+  int32_t lengths = 0;
   int32_t cells = 0;
   int32_t dice = 0;
   int32_t faults = 0;
 
+  void LengthRead(StreamRole role, int32_t length) override {
+    ++lengths;
+    Expect((lengths == 1 && role == RoleOutput) || (lengths == 2 && role == RoleAnswer),
+           "the claimed length is told, then the jury's, each once");
+    Expect(FitsInteger(length), "a length told is one the check reads");
+  }
   void CellRead(int32_t index, int32_t letter, int32_t digit) override {
+    Expect(lengths == 2, "a cell is told after both lengths");
     Expect(index == ++cells, "the cells are told in order, each once");
     Expect(IsCell(letter, digit), "a cell told is a cell of the board");
   }
