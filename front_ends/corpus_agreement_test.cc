@@ -13,7 +13,7 @@
 #include "fuzz/fuzz_case.h"
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
-#include "test_support/unique_fd.h"
+#include "platform/posix/descriptors.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -75,7 +75,7 @@ std::string FirstLine(const std::string& text) {
 ChildOutcome RunIn(const std::string& directory,
                    std::vector<std::string> arguments,
                    std::optional<std::string> input = std::nullopt) {
-  UniqueFd folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  platform::Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ChildRequest request;
   request.arguments = std::move(arguments);
   request.workingDirectory = folder.get();

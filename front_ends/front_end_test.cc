@@ -16,7 +16,7 @@
 #include "checker_version.h"
 #include "test_support/child_process.h"
 #include "test_support/scratch_directory.h"
-#include "test_support/unique_fd.h"
+#include "platform/posix/descriptors.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -145,7 +145,7 @@ class CaseFolder {
   }
   ChildOutcome Run(std::vector<std::string> arguments,
                    ChildRequest request) const {
-    UniqueFd directory(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    platform::Descriptor directory(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     request.arguments = std::move(arguments);
     request.workingDirectory = directory.get();
     return RunChild(request);

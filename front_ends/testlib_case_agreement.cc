@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "test_support/scratch_directory.h"
-#include "test_support/unique_fd.h"
+#include "platform/posix/descriptors.h"
 #include "tests/e2e/runner/case_folder.h"
 #include "tests/e2e/runner/case_scratch.h"
 #include "tests/e2e/runner/checker_launch.h"
@@ -79,7 +79,7 @@ std::string Disagreement(const e2e::RunnerOptions& options, bool dynamic,
   if (folder.unprivileged && ::chown(scratch.path().c_str(), kNobody, kNobody) != 0)
     throw e2e::CaseSkipped("cannot hand the scratch dir to user nobody");
   e2e::PrepareScratch(folder, scratch.path());
-  UniqueFd dir(::open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  platform::Descriptor dir(::open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   for (const ChildOutcome& outcome : e2e::LaunchChecker(options, folder, scratch.path(), dir.get())) {
     if (outcome.end != ChildExited || outcome.exitStatus != wanted)
       return "exit status " + std::to_string(outcome.exitStatus) + ", testlib's for the case is " +

@@ -18,13 +18,15 @@
 #include <cstring>
 #include <thread>
 
-#include "test_support/unique_fd.h"
+#include "platform/posix/descriptors.h"
 #include "util/posix_default_signals.h"
 
 extern char** environ;
 
 namespace {
 
+using platform::Descriptor;
+using platform::MakePipe;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kCaptureLimit = size_t{64} << 20;
@@ -128,23 +130,15 @@ std::string ErrnoText(const char* what, int error) {
   return std::string(what) + ": " + std::strerror(error);
 }
 
-bool MakePipe(UniqueFd& readEnd, UniqueFd& writeEnd) {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-  readEnd = UniqueFd(ends[0]);
-  writeEnd = UniqueFd(ends[1]);
-  return true;
-}
-
 // Raw, so the bytes read from the master are exactly those the child wrote.
-bool MakeRawTerminal(UniqueFd& master, UniqueFd& slave) {
+bool MakeRawTerminal(Descriptor& master, Descriptor& slave) {
   int masterFd, slaveFd;
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
   if (::openpty(&masterFd, &slaveFd, nullptr, nullptr, &size) != 0) return false;
-  master = UniqueFd(masterFd);
-  slave = UniqueFd(slaveFd);
+  master.Reset(masterFd);
+  slave.Reset(slaveFd);
   ::fcntl(masterFd, F_SETFD, FD_CLOEXEC);
   ::fcntl(slaveFd, F_SETFD, FD_CLOEXEC);
   termios mode;
@@ -188,7 +182,7 @@ void Capture(pid_t pid, std::vector<Stream>& streams, std::chrono::milliseconds 
              ChildOutcome& outcome) {
   Clock::time_point deadline = Clock::now() + timeout;
   // Readable once the child has ended, so its end wakes the poll at once.
-  UniqueFd exitWatch(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+  Descriptor exitWatch(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
   std::optional<Clock::time_point> drainDeadline;
   int waitStatus = 0;
   for (;;) {
@@ -246,15 +240,15 @@ ChildOutcome RunChild(const ChildRequest& request) {
       std::vector<std::string>());
   std::vector<char*> envp = NullTerminated(environmentTexts);
 
-  UniqueFd input, inputWrite;
+  Descriptor input, inputWrite;
   const char* inputName = request.inputFile ? request.inputFile->c_str() : "/dev/null";
   if (request.inputBytes) {
     if (!MakePipe(input, inputWrite)) return NotStarted(ChildStartFailed, ErrnoText("pipe", errno));
   } else {
-    input = UniqueFd(::open(inputName, O_RDONLY | O_CLOEXEC));
+    input.Reset(::open(inputName, O_RDONLY | O_CLOEXEC));
     if (!input.valid()) return NotStarted(ChildStartFailed, ErrnoText(inputName, errno));
   }
-  UniqueFd stdoutRead, stdoutWrite, stderrRead, stderrWrite, reportRead, reportWrite;
+  Descriptor stdoutRead, stdoutWrite, stderrRead, stderrWrite, reportRead, reportWrite;
   switch (request.console) {
     case ConsolePipe:
       if (!MakePipe(stdoutRead, stdoutWrite))
@@ -274,7 +268,7 @@ ChildOutcome RunChild(const ChildRequest& request) {
       // The child's first open then gets descriptor 1.
       break;
     case ConsoleFull:
-      stdoutWrite = UniqueFd(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+      stdoutWrite.Reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
       if (!stdoutWrite.valid()) return NotStarted(ChildStartFailed, ErrnoText("/dev/full", errno));
       break;
   }

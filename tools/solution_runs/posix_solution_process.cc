@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/posix/descriptors.h"
 #include "tools/solution_runs/interruption_cleanup.h"
 #include "tools/solution_runs/solution_process.h"
 #include "util/posix_default_signals.h"
@@ -43,42 +44,8 @@ constexpr int64_t kLongestLookMilliseconds = 20;
 // How long a keeper asked to stop may take to kill everything.
 constexpr int64_t kLongestKeeperStop = 5000;
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { Close(); }
-  int get() const { return fd_; }
-  void Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
-  // Above the standard three, so that moving one onto them in the child
-  // never overwrites another, and none is already the one it goes to (a
-  // dup2 onto itself would keep close-on-exec).
-  bool LiftAboveStandard() {
-    if (fd_ < 0 || fd_ > 2) return fd_ >= 0;
-    const int lifted = ::fcntl(fd_, F_DUPFD_CLOEXEC, 3);
-    Reset(lifted);
-    return lifted >= 0;
-  }
-
- private:
-  int fd_;
-};
-
-bool MakePipe(Descriptor& readEnd, Descriptor& writeEnd) {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-  readEnd.Reset(ends[0]);
-  writeEnd.Reset(ends[1]);
-  return readEnd.LiftAboveStandard() && writeEnd.LiftAboveStandard();
-}
+using platform::Descriptor;
+using platform::MakePipe;
 
 // What the keeper and the solution tell the judge, one whole record per
 // write, so that records from both never mix.
@@ -620,8 +587,8 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   const int slot = keeper > 0 ? HoldRun(keeper) : -1;
   ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (keeper < 0) return NotStarted(ErrnoText("fork", errno));
-  outputWrite.Close();
-  reportWrite.Close();
+  outputWrite.Reset();
+  reportWrite.Reset();
   ::fcntl(outputRead.get(), F_SETFL, O_NONBLOCK);
   ::fcntl(reportRead.get(), F_SETFL, O_NONBLOCK);
 
@@ -679,7 +646,7 @@ SolutionRun RunSolution(const SolutionRequest& request) {
       if (outputTotal > limits.outputBytes) {
         stop(SolutionOutputLimit);
         // Nothing more is read: the writer is stopped, not waited on.
-        outputRead.Close();
+        outputRead.Reset();
         outputOpen = false;
       }
     }

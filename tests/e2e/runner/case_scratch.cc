@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "test_support/unique_fd.h"
+#include "platform/posix/descriptors.h"
 #include "util/whole_file.h"
 
 namespace e2e {
@@ -67,7 +67,7 @@ void Generate(const fs::path& scratch, const FileStep& step) {
   if (prefix.size() > step.size)
     throw CaseBroken("setup generate " + step.path + ": the prefix is longer than the size");
   fs::path path = Confined(scratch, step.path);
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  platform::Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!fd.valid()) FailStep("generate " + step.path, errno);
   WriteAll(fd.get(), prefix, step.path);
   PatternBytes bytes(step.pattern);

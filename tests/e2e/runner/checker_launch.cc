@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "case_scratch.h"
-#include "test_support/unique_fd.h"
+#include "platform/posix/descriptors.h"
 #include "util/whole_file.h"
 
 namespace e2e {
@@ -80,7 +80,7 @@ class SlowFifoWriter {
 
   const SlowFifo fifo_;
   const std::string bytes_;
-  UniqueFd fd_;
+  platform::Descriptor fd_;
   std::atomic<bool> stop_ = false;
   std::thread thread_;
 };

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "byte_diff.h"
-#include "test_support/unique_fd.h"
+#include "platform/posix/descriptors.h"
 #include "util/whole_file.h"
 
 namespace e2e {
@@ -21,7 +21,7 @@ using Identity = std::pair<dev_t, ino_t>;
 
 std::optional<uint64_t> HashContent(int dirFd, const std::string& name, bool followLinks) {
   int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW);
-  UniqueFd fd(::openat(dirFd, name.c_str(), flags));
+  platform::Descriptor fd(::openat(dirFd, name.c_str(), flags));
   if (!fd.valid()) return std::nullopt;
   uint64_t hash = 0xCBF29CE484222325u;  // FNV-1a
   std::vector<unsigned char> buffer(1 << 20);
@@ -78,7 +78,7 @@ void Walk(int dirFd, const std::string& prefix, TreeState& tree) {
     tree[prefix + name] = state;
     if (!S_ISDIR(state.mode)) continue;
     // A directory the runner may not enter is still watched as an entry.
-    UniqueFd child(::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    platform::Descriptor child(::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (child.valid()) Walk(child.get(), prefix + name + "/", tree);
   }
 }

@@ -23,7 +23,7 @@
 #include "checker_launch.h"
 #include "file_states.h"
 #include "test_support/scratch_directory.h"
-#include "test_support/unique_fd.h"
+#include "platform/posix/descriptors.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ CaseVerdict RunPreparedCase(const RunnerOptions& options, const fs::path& path) 
     throw CaseSkipped("cannot hand the scratch dir to user nobody: " +
                       std::string(std::strerror(errno)));
   PrepareScratch(folder, scratch.path());
-  UniqueFd dir(::open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  platform::Descriptor dir(::open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid()) throw CaseBroken("cannot open the scratch dir: " + std::string(std::strerror(errno)));
 
   std::optional<std::string> resultName;
