@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -110,36 +109,49 @@ struct LoadedSet {
   std::vector<LoadedTest> tests;
 };
 
-// The folder's tests as run takes them, each checked as run checks it: a
-// test that cannot be trusted is the jury's, and no submission is judged on
-// it. False after saying why; *juryFault when a test is at fault.
-bool LoadTestSet(const std::string& folder, LoadedSet* loaded, Language language,
+// The folder's tests as run takes them, each checked as run checks it, on
+// up to `jobs` threads, since each check solves the test: a test that
+// cannot be trusted is the jury's, and no submission is judged on it.
+// False after saying why; *juryFault when a test is at fault.
+bool LoadTestSet(const std::string& folder, int jobs, LoadedSet* loaded, Language language,
                  bool* juryFault) {
   std::vector<std::string> stems;
   if (!FolderTests(kTool, folder, language, &stems)) return false;
   loaded->set.folder = folder;
   loaded->set.tests = stems;
-  for (const std::string& stem : stems) {
-    const std::string path = (std::filesystem::path(folder) / stem).string();
+  struct Checked {
     LoadedTest test;
+    std::string fault;
+  };
+  auto check = [&](int64_t index) {
+    const std::string path =
+        (std::filesystem::path(folder) / stems[static_cast<size_t>(index)]).string();
+    Checked checked;
+    LoadedTest& test = checked.test;
     test.input = path + ".in";
     std::string input, answer;
     const BoundedRead inputReading = ReadTestFile(test.input.c_str(), &input);
     const BoundedRead answerReading = ReadTestFile((path + ".ans").c_str(), &answer);
     if (answerReading == BoundedReadWhole) test.answerBytes = answer;
     const std::string why = JuryTestFault(TextView(input.data(), input.size()), test.answerBytes);
-    const std::string fault =
+    checked.fault =
         inputReading != BoundedReadWhole    ? test.input + TestFileFault(inputReading)
         : answerReading != BoundedReadWhole ? path + ".ans" + TestFileFault(answerReading)
         : why.empty()                       ? std::string()
                                             : path + ": " + why;
-    if (!fault.empty()) {
-      Complain(kTool, Say(language, "тест жюри неверен: ", "the jury's test is wrong: ") + fault);
+    test.inputBytes = std::move(input);
+    return checked;
+  };
+  auto keep = [&](int64_t, Checked& checked) {
+    if (!checked.fault.empty()) {
+      Complain(kTool, Say(language, "тест жюри неверен: ", "the jury's test is wrong: ") +
+                          checked.fault);
       *juryFault = true;
     }
-    test.inputBytes = std::move(input);
-    loaded->tests.push_back(std::move(test));
-  }
+    loaded->tests.push_back(std::move(checked.test));
+    return true;
+  };
+  RunJobsInOrder<Checked>(static_cast<int64_t>(stems.size()), jobs, check, keep);
   return !*juryFault;
 }
 
@@ -200,8 +212,7 @@ TestRun RunOnTest(const std::vector<std::string>& command, const LoadedTest& tes
   return result;
 }
 
-// One at a time, under the caller's lock: the checker in process is one for
-// the whole judge.
+// On any thread, as run judges its tests.
 GateCell Judged(const TestRun& result, const LoadedTest& test, const Settings& settings,
                 Language language) {
   GateCell cell;
@@ -400,10 +411,12 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
                                  "time_limit_exceeded/, run_time_error/"));
     return kStatusUsage;
   }
+  const int jobs = static_cast<int>(settings.jobs);
   std::vector<LoadedSet> sets(settings.testFolders.size());
   bool juryFault = false;
   for (size_t k = 0; k < sets.size(); ++k)
-    if (!LoadTestSet(settings.testFolders[k], &sets[k], language, &juryFault) && !juryFault)
+    if (!LoadTestSet(settings.testFolders[k], jobs, &sets[k], language, &juryFault) &&
+        !juryFault)
       return kStatusUsage;
   // Every wrong test is named first; no verdict on any set would hold.
   if (juryFault) return kStatusJuryFault;
@@ -419,7 +432,6 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     Print(Say(language, "пропущено: ", "skipped: ") + Shown(skipped) + "\n");
   std::vector<GateSubmission> submissions;
   std::vector<BuiltSubmission> builds;
-  const int jobs = static_cast<int>(settings.jobs);
   if (jobs > 1) StartKeepersAsThisProgram();
   auto build = [&](int64_t s) {
     const std::string into = scratch.FreshName("build");
@@ -482,8 +494,6 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   // every cell past the margins ran to the full cutoff.
   std::unique_ptr<std::atomic<bool>[]> pastMargins(new std::atomic<bool>[submissions.size()]);
   for (size_t s = 0; s < submissions.size(); ++s) pastMargins[s] = false;
-  // The checker in process is one for the whole judge.
-  std::mutex checker;
   struct Row {
     std::vector<GateCell> cells;
     std::string notStarted;
@@ -508,11 +518,7 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
         result.notStarted = run.notStarted;
         break;
       }
-      GateCell cell;
-      {
-        const std::lock_guard<std::mutex> hold(checker);
-        cell = Judged(run, loaded.tests[t], settings, language);
-      }
+      GateCell cell = Judged(run, loaded.tests[t], settings, language);
       if (!full) cell.cutOff = false;
       if (cell.cutOff) pastMargins[job.submission] = true;
       row.cells[0][t] = cell;

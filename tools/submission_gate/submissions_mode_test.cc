@@ -297,12 +297,24 @@ TEST_F(SubmissionsModeTest, ATestOfTheJuryAtFaultIsNamedAndNothingIsJudged) {
       << alone.standardError;
   EXPECT_TRUE(Row(alone.standardOutput, "03").empty()) << alone.standardOutput;
 
+  // Every wrong test is named, in the set's order, however many check them.
   Put(Tests() + "/03.ans", "13\n");
-  const ChildOutcome gate = Gate({});
-  EXPECT_EQ(gate.exitStatus, 3);
-  EXPECT_EQ(gate.standardOutput, "");
-  EXPECT_TRUE(Contains(gate.standardError, "the jury's test is wrong: " + Tests() + "/03: "))
-      << gate.standardError;
+  Put(Tests() + "/04.in", "a1 a1\n1 2 3 4 5 6\n");
+  Put(Tests() + "/04.ans", "12\na1 a2 a1\n");
+  Put(Tests() + "/05.in", "a1 c1\n10 20 30 40 50 60\n");
+  Put(Tests() + "/05.ans", "121\na1 b1 c1\n");
+  for (const char* jobs : {"1", "4"}) {
+    SCOPED_TRACE(jobs);
+    const ChildOutcome gate = Gate({"--jobs", jobs});
+    EXPECT_EQ(gate.exitStatus, 3);
+    EXPECT_EQ(gate.standardOutput, "");
+    const size_t third = gate.standardError.find("the jury's test is wrong: " + Tests() + "/03: ");
+    const size_t fifth = gate.standardError.find("the jury's test is wrong: " + Tests() + "/05: ");
+    EXPECT_NE(third, std::string::npos) << gate.standardError;
+    EXPECT_NE(fifth, std::string::npos) << gate.standardError;
+    EXPECT_LT(third, fifth) << gate.standardError;
+    EXPECT_FALSE(Contains(gate.standardError, "/04: ")) << gate.standardError;
+  }
   EXPECT_TRUE(std::filesystem::is_empty(TemporaryFolder()));
 }
 
