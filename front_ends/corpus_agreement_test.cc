@@ -12,7 +12,7 @@
 
 #include "fuzz/fuzz_case.h"
 #include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "platform/posix/descriptors.h"
 #include "util/whole_file.h"
 
@@ -97,7 +97,7 @@ TEST(CorpusAgreementTest, FrontEndsGiveCheckVerdictOnEveryFuzzInput) {
     // can make are left out, and check runs on the same files.
     FuzzCase fuzzCase = ReadFuzzCase(
         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    ScratchDirectory scratch("agreement");
+    ScratchFolder scratch("agreement");
     const std::string input = FuzzFileName(0), output = FuzzFileName(1),
                       answer = FuzzFileName(2);
     for (int i = 0; i < FuzzCase::kFileCount; ++i) {

@@ -15,7 +15,7 @@
 
 #include "checker_version.h"
 #include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "platform/posix/descriptors.h"
 #include "util/whole_file.h"
 
@@ -152,7 +152,7 @@ class CaseFolder {
   }
 
  private:
-  ScratchDirectory scratch_;
+  ScratchFolder scratch_;
   fs::path path_;
 };
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "platform/posix/descriptors.h"
 #include "tests/e2e/runner/case_folder.h"
 #include "tests/e2e/runner/case_scratch.h"
@@ -78,7 +78,7 @@ std::string Disagreement(const e2e::RunnerOptions& options, bool dynamic,
   if (folder.parallelRuns > 1 && !options.launcher.empty())
     throw e2e::CaseSkipped("runs at once under a launcher");
   if (folder.unprivileged && ::geteuid() != 0) throw e2e::CaseSkipped("unprivileged");
-  ScratchDirectory scratch("testlib-" + path.filename().string());
+  ScratchFolder scratch("testlib-" + path.filename().string());
   if (scratch.path().empty()) throw e2e::CaseBroken(scratch.error());
   if (folder.unprivileged && ::chown(scratch.path().c_str(), kNobody, kNobody) != 0)
     throw e2e::CaseSkipped("cannot hand the scratch dir to user nobody");

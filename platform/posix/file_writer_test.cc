@@ -25,7 +25,7 @@
 #include "platform/file_identities.h"
 #include "platform/posix/native_platform.h"
 #include "platform/writer_hook.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 
 namespace platform {
 namespace {
@@ -87,7 +87,7 @@ class PosixFileWriterTest : public ::testing::Test {
 
   void TearDown() override { SetWriterHookForTests(nullptr); }
 
-  ScratchDirectory folder_{"file_writer"};
+  ScratchFolder folder_{"file_writer"};
   FileIdentities testFiles_;
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -19,7 +19,7 @@ std::string Contents(const std::string& path) {
 }
 
 TEST(ExamplesTest, TheWrongExampleIsExplainedAsTheReadmeShows) {
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
   const std::string example = std::string(EXAMPLES) + "/wrong/";
   const std::string picture = scratch.File("explain.svg");

@@ -21,7 +21,7 @@
 
 #include "problem_limits.h"
 #include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -116,7 +116,7 @@ class JudgeCommandsTest : public testing::Test {
            : judged.exitStatus == 43 ? "rejected" : "judge error";
   }
 
-  ScratchDirectory scratch_;
+  ScratchFolder scratch_;
   const std::string judgeTemporary_ = scratch_.File("tmp");
 };
 

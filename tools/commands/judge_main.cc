@@ -27,7 +27,7 @@
 #include "tools/jury_kit/jury_test_check.h"
 #include "tools/explanation/path_picture.h"
 #include "tools/jury_kit/progress.h"
-#include "tools/solution_runs/scratch_folder.h"
+#include "tools/solution_runs/working_folder.h"
 #include "tools/solution_runs/solution_judgement.h"
 #include "tools/solution_runs/solution_process.h"
 #include "tools/solution_runs/stress_source.h"
@@ -214,7 +214,7 @@ int RunOnTests(const std::string& tool, const char* directory,
                int jobs) {
   std::vector<std::string> stems;
   if (!FolderTests(tool.c_str(), directory, language, &stems)) return kStatusUsage;
-  ScratchFolder scratch;
+  ScratchFolder scratch("diepath-judge");
   if (!Made(scratch, tool)) return kStatusUsage;
 
   size_t width = 4;
@@ -426,7 +426,7 @@ int Stress(const std::string& tool, const StressSettings& settings,
     Complain(tool.c_str(), settings.into + AlreadyThere());
     return kStatusUsage;
   }
-  ScratchFolder scratch;
+  ScratchFolder scratch("diepath-judge");
   if (!Made(scratch, tool)) return kStatusUsage;
   int64_t counts[kSolutionVerdictCount] = {};
   Progress progress(tool.c_str(), settings.count);

@@ -9,7 +9,7 @@
 
 #include "checker_version.h"
 #include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -40,7 +40,7 @@ class ToolCommandsTest : public testing::Test {
     return contents;
   }
 
-  ScratchDirectory scratch_;
+  ScratchFolder scratch_;
 };
 
 TEST_F(ToolCommandsTest, SolvePrintsTheLengthAndThePath) {

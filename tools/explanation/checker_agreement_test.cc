@@ -9,7 +9,7 @@
 #include "framework/reading_rules.h"
 #include "framework/text.h"
 #include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "tools/jury_kit/case_files.h"
 #include "tools/jury_kit/case_generator.h"
 #include "tools/explanation/checker_in_process.h"
@@ -110,7 +110,7 @@ TEST_P(CheckerAgreementTest, CheckerJudgesSolvedTestsAsTheSolverSays) {
 // The binary reads real files through the real platform; it must judge the
 // first rounds as the run in process does.
 TEST(CheckerBinaryAgreementTest, BinaryJudgesSolvedTestsAlike) {
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty()) << scratch.error();
   const std::string inputName = scratch.File("input.txt");
   const std::string outputName = scratch.File("output.txt");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -140,7 +140,7 @@ TEST(PathPictureTest, TextIsEscapedAndValidUtf8) {
 // a renderer draws it.
 TEST(PathPictureTest, HostileTextLeavesAWellFormedInertPicture) {
 #if defined(XMLLINT_PROGRAM) && defined(RSVG_CONVERT_PROGRAM)
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
   CheckFiles hostile = HeldCheckFiles("a1 c1\n10 20 30 40 50 60\n",
                             "120\na1 <script>alert(1)</script> onload=\"x()\" c1\n", "120");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -34,7 +34,7 @@ const std::string kAccepted = std::string(JUDGED_SOLUTIONS) + "/diepath";
 const char kCleared[] = "\r\x1b[K";
 
 TEST(ProgressTest, ShownOnATerminalOnly) {
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
   const std::string set = scratch.File("set");
   const ChildOutcome shown = OnTerminal({GEN_PROGRAM, "--count", "30", set});
@@ -72,7 +72,7 @@ TEST(ProgressTest, ShownOnATerminalOnly) {
 }
 
 TEST(ProgressTest, ABadTestAmongManyLeavesTheOthersSolved) {
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   ASSERT_FALSE(scratch.path().empty());
   const std::string bad = scratch.File("bad.in");
   const std::string good = scratch.File("good.in");

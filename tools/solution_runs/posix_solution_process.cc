@@ -30,7 +30,7 @@
 #include <system_error>
 
 #include "platform/posix/descriptors.h"
-#include "tools/solution_runs/interruption_cleanup.h"
+#include "platform/posix/interruption_cleanup.h"
 #include "tools/solution_runs/solution_process.h"
 #include "util/posix_default_signals.h"
 

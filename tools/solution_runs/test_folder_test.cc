@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST(TestFolderTest, ATestIsAnInputWithItsAnswerAndNothingToJudgeIsNoSuccess) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchDirectory scratch("test-folder");
+    ScratchFolder scratch("test-folder");
     ASSERT_FALSE(scratch.path().empty());
     for (const std::string& file : c.files) {
       if (file.back() == '/')

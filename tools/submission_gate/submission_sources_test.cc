@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -81,7 +81,7 @@ class SubmissionFolderTest : public testing::Test {
     return names;
   }
 
-  ScratchDirectory scratch_{"submission-sources"};
+  ScratchFolder scratch_{"submission-sources"};
 };
 
 TEST_F(SubmissionFolderTest, EachVerdictFolderGivesItsSourcesInOrder) {

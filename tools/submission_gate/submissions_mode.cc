@@ -17,7 +17,7 @@
 #include "tools/jury_kit/jury_test_check.h"
 #include "tools/solution_runs/jobs_in_order.h"
 #include "tools/jury_kit/progress.h"
-#include "tools/solution_runs/scratch_folder.h"
+#include "tools/solution_runs/working_folder.h"
 #include "tools/solution_runs/solution_judgement.h"
 #include "tools/solution_runs/solution_process.h"
 #include "tools/submission_gate/submission_build.h"
@@ -420,7 +420,7 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
       return kStatusUsage;
   // Every wrong test is named first; no verdict on any set would hold.
   if (juryFault) return kStatusJuryFault;
-  ScratchFolder scratch;
+  ScratchFolder scratch("diepath-judge");
   if (scratch.path().empty()) {
     Complain(kTool, Say(language, "не удалось создать временный каталог",
                         "no scratch folder can be made") +

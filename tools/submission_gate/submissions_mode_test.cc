@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "test_support/child_process.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -98,7 +98,7 @@ class SubmissionsModeTest : public testing::Test {
     return files;
   }
 
-  ScratchDirectory scratch_{"submissions-mode"};
+  ScratchFolder scratch_{"submissions-mode"};
 };
 
 TEST_F(SubmissionsModeTest, EachLanguageIsBuiltRunAndJudgedAsItsFolderSays) {

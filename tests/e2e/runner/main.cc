@@ -22,7 +22,7 @@
 #include "case_scratch.h"
 #include "checker_launch.h"
 #include "file_states.h"
-#include "test_support/scratch_directory.h"
+#include "platform/posix/scratch_folder.h"
 #include "platform/posix/descriptors.h"
 
 namespace {
@@ -78,7 +78,7 @@ CaseVerdict RunPreparedCase(const RunnerOptions& options, const fs::path& path) 
   if (folder.unprivileged && ::geteuid() != 0)
     throw CaseSkipped("setup says unprivileged: the runner must be root to run the checker as "
                       "user nobody");
-  ScratchDirectory scratch("e2e-" + path.filename().string());
+  ScratchFolder scratch("e2e-" + path.filename().string());
   if (scratch.path().empty()) throw CaseBroken(scratch.error());
   if (options.keepScratch) scratch.Keep();
   // The checker may make its result file here, and nothing else of the case.

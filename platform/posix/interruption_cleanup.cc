@@ -1,4 +1,4 @@
-#include "tools/solution_runs/interruption_cleanup.h"
+#include "platform/posix/interruption_cleanup.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,7 +15,7 @@ namespace {
 
 // Enough for --jobs up to the limit the judge takes.
 constexpr int kRunSlots = 256;
-constexpr int kFolderSlots = 8;
+constexpr int kFolderSlots = 64;
 // A solution's folder nested deeper than this is left; each level costs
 // the handler a block of its stack.
 constexpr int kDeepestFolder = 24;
