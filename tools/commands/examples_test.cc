@@ -1,4 +1,4 @@
-// The README shows explain on the bundled wrong example, with its picture;
+// doc/jury-tools.md shows explain on the bundled wrong example, with its picture;
 // both are kept in the example's folder and must be what explain gives.
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ TEST(ExamplesTest, TheWrongExampleIsExplainedAsTheReadmeShows) {
   ASSERT_FALSE(scratch.path().empty());
   const std::string example = std::string(EXAMPLES) + "/wrong/";
   const std::string picture = scratch.File("explain.svg");
-  // In the Russian locale, as the README shows it.
+  // In the Russian locale, as the page shows it.
   ChildRequest request;
   request.arguments = {EXPLAIN_PROGRAM, "--trace", "--svg", picture, example + "input.txt",
                        example + "output.txt", example + "answer.txt"};
@@ -32,7 +32,7 @@ TEST(ExamplesTest, TheWrongExampleIsExplainedAsTheReadmeShows) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput, Contents(example + "explain.txt"))
       << "after a change to explain, write the example's explain.txt and explain.svg anew "
-         "(the README shows them)";
+         "(doc/jury-tools.md shows them)";
   EXPECT_EQ(Contents(picture), Contents(example + "explain.svg"));
 }
 

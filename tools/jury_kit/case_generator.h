@@ -41,7 +41,7 @@ GenerateOutcome GenerateCase(const GeneratorSettings& settings, DieCase* test,
 
 // A whole test set cycles through these kinds, so that any twelve tests in
 // a row hold one of each. Each is there to fail a family of wrong
-// solutions; the README's table says which.
+// solutions; doc/jury-tools.md's table of kinds says which.
 enum CaseKind : uint8_t {
   // Start and end within two cells of a corner, where the edge cuts rolls.
   KindCorner,
