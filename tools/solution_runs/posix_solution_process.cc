@@ -367,16 +367,17 @@ int64_t ResidentBytes(pid_t pid) {
   return resident * ::sysconf(_SC_PAGESIZE);
 }
 
-// Reads what the pipe holds now, up to a little past the limit and a
+// Reads what the pipe holds now, keeping up to limit bytes of it, a
 // bounded amount at a time, so that a fast writer cannot keep the clock
-// from being looked at; false at its end.
-bool ReadAvailable(int fd, int64_t limit, SolutionRun* run, int64_t* total) {
+// from being looked at; false at its end. Output stops a little past the
+// limit; what drains is read on and thrown away.
+bool ReadAvailable(int fd, int64_t limit, bool drains, std::string* kept, int64_t* total) {
   char block[65536];
-  for (int blocks = 0; blocks < 64 && *total <= limit; ++blocks) {
+  for (int blocks = 0; blocks < 64 && (drains || *total <= limit); ++blocks) {
     const ssize_t count = ::read(fd, block, sizeof block);
     if (count > 0) {
-      const int64_t room = limit - static_cast<int64_t>(run->output.size());
-      if (room > 0) run->output.append(block, static_cast<size_t>(std::min<int64_t>(room, count)));
+      const int64_t room = limit - static_cast<int64_t>(kept->size());
+      if (room > 0) kept->append(block, static_cast<size_t>(std::min<int64_t>(room, count)));
       *total += count;
       continue;
     }
@@ -542,10 +543,16 @@ SolutionRun RunSolution(const SolutionRequest& request) {
 
   Descriptor input(::open(request.inputFile.c_str(), O_RDONLY | O_CLOEXEC));
   if (!input.LiftAboveStandard()) return NotStarted(ErrnoText(request.inputFile, errno));
-  Descriptor null(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+  // Standard error, kept or thrown away.
+  Descriptor errorRead, errorWrite;
+  if (request.errorBytes > 0) {
+    if (!MakePipe(errorRead, errorWrite)) return NotStarted(ErrnoText("pipe", errno));
+  } else {
+    errorWrite.Reset(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+  }
   Descriptor directory(
       ::open(request.workingDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!null.LiftAboveStandard() || !directory.LiftAboveStandard())
+  if (!errorWrite.LiftAboveStandard() || !directory.LiftAboveStandard())
     return NotStarted(ErrnoText(request.workingDirectory, errno));
   Descriptor outputRead, outputWrite, reportRead, reportWrite;
   if (!MakePipe(outputRead, outputWrite) || !MakePipe(reportRead, reportWrite))
@@ -557,7 +564,7 @@ SolutionRun RunSolution(const SolutionRequest& request) {
                        envp.data(),
                        input.get(),
                        outputWrite.get(),
-                       null.get(),
+                       errorWrite.get(),
                        directory.get(),
                        reportWrite.get(),
                        ::getpid(),
@@ -588,9 +595,11 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (keeper < 0) return NotStarted(ErrnoText("fork", errno));
   outputWrite.Reset();
+  errorWrite.Reset();
   reportWrite.Reset();
   ::fcntl(outputRead.get(), F_SETFL, O_NONBLOCK);
   ::fcntl(reportRead.get(), F_SETFL, O_NONBLOCK);
+  if (errorRead.valid()) ::fcntl(errorRead.get(), F_SETFL, O_NONBLOCK);
 
   SolutionRun run;
   run.end = SolutionExited;
@@ -598,6 +607,8 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   Report endedReport{-1, 0, 0, 0};
   int execError = 0;
   bool outputOpen = true;
+  bool errorOpen = errorRead.valid();
+  int64_t errorTotal = 0;
   bool reportOpen = true;
   bool stopAsked = false;
   int64_t outputTotal = 0;
@@ -637,12 +648,15 @@ SolutionRun RunSolution(const SolutionRequest& request) {
       sleep = std::min({sleep, limits.wallMilliseconds - elapsed,
                         limits.cpuMilliseconds - cpu + 1});
     }
-    pollfd watched[2] = {{reportRead.get(), POLLIN, 0}, {outputRead.get(), POLLIN, 0}};
-    const nfds_t watchedCount = outputOpen ? 2 : 1;
-    const int ready = ::poll(watched, watchedCount, static_cast<int>(std::max<int64_t>(sleep, 1)));
+    pollfd watched[3] = {{reportRead.get(), POLLIN, 0},
+                         {outputOpen ? outputRead.get() : -1, POLLIN, 0},
+                         {errorOpen ? errorRead.get() : -1, POLLIN, 0}};
+    const int ready = ::poll(watched, 3, static_cast<int>(std::max<int64_t>(sleep, 1)));
     if (ready < 0 && errno != EINTR) break;
+    if (errorOpen && watched[2].revents != 0)
+      errorOpen = ReadAvailable(errorRead.get(), request.errorBytes, true, &run.error, &errorTotal);
     if (outputOpen && watched[1].revents != 0) {
-      outputOpen = ReadAvailable(outputRead.get(), limits.outputBytes, &run, &outputTotal);
+      outputOpen = ReadAvailable(outputRead.get(), limits.outputBytes, false, &run.output, &outputTotal);
       if (outputTotal > limits.outputBytes) {
         stop(SolutionOutputLimit);
         // Nothing more is read: the writer is stopped, not waited on.
@@ -673,8 +687,13 @@ SolutionRun RunSolution(const SolutionRequest& request) {
   // Its writers are gone, but the pipe may hold more than one read takes.
   for (int64_t earlier = -1; outputOpen && run.end == SolutionExited && earlier != outputTotal;) {
     earlier = outputTotal;
-    outputOpen = ReadAvailable(outputRead.get(), limits.outputBytes, &run, &outputTotal);
+    outputOpen = ReadAvailable(outputRead.get(), limits.outputBytes, false, &run.output, &outputTotal);
   }
+  for (int64_t earlier = -1; errorOpen && earlier != errorTotal;) {
+    earlier = errorTotal;
+    errorOpen = ReadAvailable(errorRead.get(), request.errorBytes, true, &run.error, &errorTotal);
+  }
+  run.errorCut = errorTotal > request.errorBytes;
   const int status = endedReport.value;
   run.cpuMilliseconds = endedReport.cpuMicroseconds / 1000;
   run.peakMemoryBytes = endedReport.peakKibibytes * 1024;

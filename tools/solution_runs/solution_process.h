@@ -38,6 +38,9 @@ struct SolutionRun {
   int64_t peakMemoryBytes = 0;
   // Standard output, at most the limit's bytes of it.
   std::string output;
+  // Standard error's first bytes, when the request keeps them.
+  std::string error;
+  bool errorCut = false;  // it wrote more than was kept
   std::string startFailure;
 };
 
@@ -45,8 +48,10 @@ struct SolutionRequest {
   // [0] is the program, found on the judge's PATH unless it holds a '/';
   // no shell.
   std::vector<std::string> command;
-  // Standard input reads this file; standard error is thrown away.
+  // Standard input reads this file.
   std::string inputFile;
+  // Standard error is thrown away, or this many of its first bytes kept.
+  int64_t errorBytes = 0;
   // An existing, empty folder: the program's working directory.
   std::string workingDirectory;
   SolutionLimits limits;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "tools/solution_runs/solution_process.h"
+#include "tools/jury_kit/jury_message.h"
 #include "tools/jury_kit/tool_file.h"
 #include "tools/jury_kit/user_language.h"
 #include "util/whole_file.h"
@@ -24,6 +25,36 @@ SolutionLimits BuildLimits() {
 std::string WithoutExtension(const std::string& fileName) {
   const size_t dot = fileName.rfind('.');
   return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+// The compiler's standard error as lines to show: bytes that are no UTF-8
+// and control characters become '?', a tab a blank.
+std::vector<std::string> BuildMessages(const SolutionRun& run, Language language) {
+  std::vector<std::string> lines;
+  std::string line;
+  const auto flush = [&] {
+    lines.push_back(Shown(line));
+    line.clear();
+  };
+  for (size_t i = 0; i < run.error.size();) {
+    const size_t length = Utf8CharacterLength(run.error, i);
+    const char byte = run.error[i];
+    if (byte == '\n') {
+      flush();
+    } else if (byte == '\t') {
+      line += ' ';
+    } else if (length == 0) {
+      line += '?';
+    } else {
+      line.append(run.error, i, length);
+    }
+    i += length == 0 ? 1 : length;
+  }
+  if (!line.empty()) flush();
+  if (run.errorCut)
+    lines.push_back(Say(language, "(сообщения обрезаны: больше 64 КиБ)",
+                        "(the messages are cut: over 64 KiB)"));
+  return lines;
 }
 
 }  // namespace
@@ -67,8 +98,10 @@ BuiltSubmission BuildSubmission(const Submission& submission, const std::string&
   request.inputFile = "/dev/null";
   request.workingDirectory = folder;
   request.limits = BuildLimits();
+  request.errorBytes = kMostBuildMessageBytes;
   const SolutionRun run = RunSolution(request);
   built.buildMilliseconds = run.wallMilliseconds;
+  built.messages = BuildMessages(run, language);
   switch (run.end) {
     case SolutionExited:
       if (run.exitStatus == 0) break;
@@ -84,6 +117,7 @@ BuiltSubmission BuildSubmission(const Submission& submission, const std::string&
                           "the build was stopped: a limit or a signal");
       return built;
   }
+  built.messages.clear();
   built.built = true;
   return built;
 }

@@ -18,6 +18,9 @@ struct BuiltSubmission {
   std::vector<std::string> runCommand;
   int64_t buildMilliseconds = 0;  // wall time
   std::string failure;            // why it is not built, UTF-8
+  // What a failed build wrote to standard error, UTF-8 lines ready to
+  // show, a note last where it was cut.
+  std::vector<std::string> messages;
 };
 
 // folder is new and empty; submissionsFolder is the one the submission was
@@ -28,5 +31,9 @@ BuiltSubmission BuildSubmission(const Submission& submission, const std::string&
 // The size past which a source is refused unread: more than any judging
 // system takes.
 inline constexpr size_t kMostSourceBytes = size_t{1} << 20;
+
+// How much of a failed build's messages is shown: the first errors are
+// the ones that tell.
+inline constexpr int64_t kMostBuildMessageBytes = int64_t{64} << 10;
 
 #endif  // TOOLS_SUBMISSION_GATE_SUBMISSION_BUILD_H_

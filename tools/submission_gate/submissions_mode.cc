@@ -461,6 +461,7 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     else
       line += "\n   " + std::string(Say(language, "НЕ СОБРАНО: ", "NOT BUILT: ")) +
               Shown(built.failure);
+    for (const std::string& message : built.messages) line += "\n     " + message;
     Print(line + "\n");
     submissions.push_back({submission.name, submission.expected, built.built});
     builds.push_back(std::move(built));

@@ -12,6 +12,7 @@
 
 #include "test_support/child_process.h"
 #include "platform/posix/scratch_folder.h"
+#include "tools/submission_gate/submission_build.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -258,6 +259,41 @@ TEST_F(SubmissionsModeTest, TheUsersCommandsBuildAndRunWithNamesKeptWhole) {
       << broken.standardOutput;
   EXPECT_TRUE(Contains(broken.standardOutput, "CONTRADICTION: wrong_answer/first_only.cc: not built\n"))
       << broken.standardOutput;
+  EXPECT_TRUE(std::filesystem::is_empty(TemporaryFolder()));
+}
+
+// The compiler's own words tell why a build failed; they stand under it,
+// shown as text that cannot command the terminal, and cut where a build
+// says too much. A build that succeeds shows no warnings.
+TEST_F(SubmissionsModeTest, AFailedBuildShowsWhatTheCompilerSaid) {
+  Submit("accepted/right.c", kRightC);
+  Submit("accepted/warned.c", "int main(void) { int unused; return 0; }\n");
+  Submit("wrong_answer/broken.c", "int main(void) { return nosuch_name; }\n");
+  const ChildOutcome gate = Gate({"--cc", "gcc -Wall -o {program} {source}"});
+  const std::string& out = gate.standardOutput;
+  EXPECT_EQ(gate.exitStatus, 1) << out << gate.standardError;
+  const size_t broken = out.find("wrong_answer/broken.c\n");
+  ASSERT_NE(broken, std::string::npos) << out;
+  const size_t notBuilt = out.find("\n   NOT BUILT: the build exited with status 1\n     ", broken);
+  ASSERT_NE(notBuilt, std::string::npos) << out;
+  const size_t error = out.find("error: 'nosuch_name' undeclared", notBuilt);
+  EXPECT_LT(error, out.find("\n\n", notBuilt)) << out;
+  EXPECT_EQ(out.find("unused"), std::string::npos) << out;
+
+  // More than is kept, with a control byte and one that is no UTF-8.
+  Submit("wrong_answer/loud.cc",
+         "printf 'first\\033]0;x\\007\\377 \\320\\226\\t.\\n' >&2\n"
+         "head -c 100000 /dev/zero | tr '\\0' x >&2\nexit 1\n");
+  const ChildOutcome loud = Gate({"--cxx", "sh {source}"});
+  const std::string& said = loud.standardOutput;
+  EXPECT_TRUE(Contains(said, "\n     first?]0;x?? \xD0\x96 .\n     xxxx")) << said.substr(0, 2000);
+  EXPECT_EQ(said.find('\x1b'), std::string::npos);
+  const size_t xs = said.find("xxxx");
+  ASSERT_NE(xs, std::string::npos);
+  const size_t xsEnd = said.find('\n', xs);
+  EXPECT_EQ(static_cast<int64_t>(xsEnd - xs), kMostBuildMessageBytes - 18) << said.substr(xsEnd);
+  EXPECT_TRUE(Contains(said.substr(xsEnd), "\n     (the messages are cut: over 64 KiB)\n"))
+      << said.substr(xsEnd);
   EXPECT_TRUE(std::filesystem::is_empty(TemporaryFolder()));
 }
 
