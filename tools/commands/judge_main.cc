@@ -260,7 +260,7 @@ int RunOnTests(const std::string& tool, const char* directory,
   const std::function<bool(int64_t, Row&)> show = [&](int64_t item, Row& row) {
     const TestRun& test = row.test;
     if (row.ran && NotStarted(test, tool)) return started = false;
-    ++counts[test.judgement.verdict];
+    ++counts[static_cast<int>(test.judgement.verdict)];
     progress.Finish();
     Print(Padded(Shown(stems[static_cast<size_t>(item)]), width) + "  " + Padded(VerdictName(test.judgement.verdict), 7) +
           "  " + RightAligned(std::to_string(test.run.cpuMilliseconds), 6) + "  " +
@@ -273,8 +273,9 @@ int RunOnTests(const std::string& tool, const char* directory,
   RunJobsInOrder(static_cast<int64_t>(stems.size()), jobs, runTest, show);
   if (!started) return kStatusUsage;
   progress.Finish();
-  const bool allAccepted = counts[VerdictOk] == static_cast<int64_t>(stems.size());
-  const bool juryAtFault = counts[VerdictCheckerFailure] != 0;
+  const bool allAccepted =
+      counts[static_cast<int>(VerdictOk)] == static_cast<int64_t>(stems.size());
+  const bool juryAtFault = counts[static_cast<int>(VerdictCheckerFailure)] != 0;
   Print(Say(language, "итого ", "in all ") + std::to_string(stems.size()) +
         Say(language, " тестов: ", " tests: ") + VerdictCounts(counts) +
         (allAccepted ? Say(language, "; все приняты\n", "; all accepted\n")
@@ -454,7 +455,7 @@ int Stress(const std::string& tool, const StressSettings& settings,
     index = item + 1;
     const TestRun& result = candidate.failing.result;
     if (candidate.draw == StressDrawn && result.run.end != SolutionNotStarted) {
-      ++counts[result.judgement.verdict];
+      ++counts[static_cast<int>(result.judgement.verdict)];
       progress.Show(index, VerdictCounts(counts));
       if (result.judgement.verdict == VerdictOk) return true;
     }

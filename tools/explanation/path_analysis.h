@@ -12,7 +12,7 @@
 
 // Why the checker gave its verdict, from what the check told as it ran and
 // the bytes it read: which step ended the check, and what it looked at.
-enum Finding : uint8_t {
+enum class [[nodiscard]] Finding : uint8_t {
   FindingAccepted,
   FindingInputMissing,
   FindingAnswerMissing,
@@ -32,15 +32,17 @@ enum Finding : uint8_t {
   // A fault of the machine the check ran on: its own comment says it all.
   FindingCheckersOwn,
 };
+using enum Finding;
 
 // How a length could not be read.
-enum NumberReading : uint8_t {
+enum class [[nodiscard]] NumberReading : uint8_t {
   NumberOk,
   NumberMissing,
   NumberTokenTooLong,
   NumberNotAnInteger,
   NumberOutOfRange,
 };
+using enum NumberReading;
 
 struct CellVisit {
   BoardCell cell;

@@ -25,7 +25,8 @@ testing::AssertionResult ExplainsWhy(const CheckFiles& files) {
   if (analysis.finding == FindingCheckersOwn)
     return testing::AssertionFailure() << "no step named for " << checked.Line(LanguageEnglish);
   const std::vector<std::string> lines = ExplainFinding(analysis, files, LanguageEnglish);
-  if (lines.empty()) return testing::AssertionFailure() << "no reason for " << int{analysis.finding};
+  if (lines.empty())
+    return testing::AssertionFailure() << "no reason for " << static_cast<int>(analysis.finding);
   for (const std::string& line : lines)
     if (line.empty() || line.find('\n') != std::string::npos)
       return testing::AssertionFailure() << "a reason that is no line: «" << line << "»";
@@ -110,7 +111,7 @@ TEST(PathAnalysisTest, SaysWhyForEveryStepThatCanEndTheCheck) {
     SCOPED_TRACE(c.label);
     const CheckFiles files = HeldCheckFiles(c.input, c.output, c.answer);
     const PathAnalysis analysis = Analysed(files);
-    EXPECT_EQ(int{analysis.finding}, int{c.finding});
+    EXPECT_EQ(static_cast<int>(analysis.finding), static_cast<int>(c.finding));
     EXPECT_EQ(ExplainFinding(analysis, files, LanguageRussian), c.why);
   }
 }
@@ -135,7 +136,7 @@ TEST(PathAnalysisTest, AMissingTestFileComesBeforeTheOutput) {
     for (int file : c.files) files.contents[file].reset();
     SCOPED_TRACE(files.names[c.files.front()]);
     const PathAnalysis analysis = Analysed(files);
-    EXPECT_EQ(int{analysis.finding}, int{c.finding});
+    EXPECT_EQ(static_cast<int>(analysis.finding), static_cast<int>(c.finding));
     EXPECT_EQ(ExplainFinding(analysis, files, LanguageRussian), c.why);
   }
 }

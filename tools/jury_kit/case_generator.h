@@ -20,7 +20,7 @@ struct GeneratorSettings {
   int32_t highestFace = 100;
 };
 
-enum GenerateOutcome : uint8_t {
+enum class [[nodiscard]] GenerateOutcome : uint8_t {
   GenerateMade,
   // Every path has two cells or more, so its length is at least twice the
   // lowest face: above 32767 here.
@@ -31,6 +31,7 @@ enum GenerateOutcome : uint8_t {
   // Every draw had an optimum outside -32768..32767.
   GenerateNoReadableOptimum,
 };
+using enum GenerateOutcome;
 
 inline constexpr int32_t kGenerateAttempts = 100;
 

@@ -94,7 +94,7 @@ TEST(CaseGeneratorTest, FacesThatCanMakeNoReadableTestSaySo) {
     GeneratorSettings settings{5, c.area, c.lowest, c.highest};
     DieCase test;
     DiePath solution;
-    EXPECT_EQ(int{GenerateCase(settings, &test, &solution)}, int{c.outcome});
+    EXPECT_EQ(static_cast<int>(GenerateCase(settings, &test, &solution)), static_cast<int>(c.outcome));
   }
 }
 

@@ -31,12 +31,13 @@ struct ToolSyntax {
   int32_t mostArguments;  // -1: no limit
 };
 
-enum ParseOutcome : uint8_t {
+enum class [[nodiscard]] ParseOutcome : uint8_t {
   ParseRun,
   ParseHelp,
   ParseVersion,
   ParseRefused,
 };
+using enum ParseOutcome;
 
 struct ParsedCommandLine {
   ParseOutcome outcome = ParseRun;

@@ -6,13 +6,18 @@
 #include "die_path/check_die_path.h"
 #include "tools/jury_kit/die_case.h"
 
-enum SolveOutcome : uint8_t {
+enum class [[nodiscard]] SolveOutcome : uint8_t {
   SolveFound,
   // The start or the end cell is not a cell a1..z9.
   SolveOffBoard,
   // No walk of 2 to cellLimit cells joins the start to the end.
   SolveNoPath,
 };
+// One by one, not "using enum": the Polygon package builds this header as
+// C++17.
+inline constexpr SolveOutcome SolveFound = SolveOutcome::SolveFound;
+inline constexpr SolveOutcome SolveOffBoard = SolveOutcome::SolveOffBoard;
+inline constexpr SolveOutcome SolveNoPath = SolveOutcome::SolveNoPath;
 
 // The least length of a path of 2 to cellLimit cells from the start to the
 // end over the whole board a1..z9, the die starting in orientation 1, and

@@ -10,7 +10,7 @@
 // A test's input file read as the checker reads it, but reporting a fault
 // to the caller instead of ending the process, and refusing cells that are
 // not a1..z9 (the checker trusts them, and no path could reach them).
-enum InputOutcome : uint8_t {
+enum class [[nodiscard]] InputOutcome : uint8_t {
   InputOk,
   InputEndsInCell,
   InputNotACell,
@@ -19,6 +19,7 @@ enum InputOutcome : uint8_t {
   InputNotAnInteger,
   InputNumberTooLarge,
 };
+using enum InputOutcome;
 
 enum InputField : uint8_t {
   FieldStartCell,

@@ -10,7 +10,7 @@
 // A solution's verdict on one test, as a judging system gives it: the run's
 // own end first (a crash, a limit), then the checker's verdict on what it
 // printed, decided by the checker itself in this process.
-enum SolutionVerdict : uint8_t {
+enum class [[nodiscard]] SolutionVerdict : uint8_t {
   VerdictOk,
   VerdictWrongAnswer,
   VerdictPresentationError,
@@ -22,6 +22,7 @@ enum SolutionVerdict : uint8_t {
   // solution.
   VerdictCheckerFailure,
 };
+using enum SolutionVerdict;
 inline constexpr int kSolutionVerdictCount = 8;
 
 // "ok", "WA", "PE", "RE", "TLE", "MLE", "OLE", "FAIL".

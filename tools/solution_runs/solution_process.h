@@ -19,7 +19,7 @@ struct SolutionLimits {
   int64_t outputBytes = int64_t{64} << 20;
 };
 
-enum SolutionEnd : uint8_t {
+enum class [[nodiscard]] SolutionEnd : uint8_t {
   SolutionExited,        // exitStatus holds its status
   SolutionSignalled,     // signal holds the signal
   SolutionCpuLimit,      // more CPU time than the limit, of all its processes
@@ -28,6 +28,7 @@ enum SolutionEnd : uint8_t {
   SolutionOutputLimit,   // more standard output than the limit
   SolutionNotStarted,    // startFailure says why
 };
+using enum SolutionEnd;
 
 struct SolutionRun {
   SolutionEnd end = SolutionNotStarted;

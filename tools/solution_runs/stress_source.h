@@ -34,13 +34,14 @@ struct StressSource {
   std::vector<std::string> model;
 };
 
-enum StressDraw : uint8_t {
+enum class [[nodiscard]] StressDraw : uint8_t {
   StressDrawn,
   // No draw of gen's gave a readable length: the options' fault.
   StressNoReadableLength,
   // The jury's generator or model failed, or gave a test that is not sound.
   StressJuryFault,
 };
+using enum StressDraw;
 
 struct StressTest {
   DieCase test;

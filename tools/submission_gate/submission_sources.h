@@ -11,12 +11,13 @@
 // folder per verdict the submission must get, each source in it a
 // submission, its language told by its extension.
 
-enum ExpectedOutcome : uint8_t {
+enum class [[nodiscard]] ExpectedOutcome : uint8_t {
   ExpectAccepted,       // accepted/
   ExpectWrongAnswer,    // wrong_answer/
   ExpectTimeLimit,      // time_limit_exceeded/
   ExpectRunTimeError,   // run_time_error/
 };
+using enum ExpectedOutcome;
 inline constexpr int kExpectedOutcomeCount = 4;
 
 const char* OutcomeFolder(ExpectedOutcome outcome);
