@@ -30,9 +30,8 @@ constexpr int kStatusTestFileTooLarge = StatusesOf(ClassFailure).check;
 constexpr int kStatusToolFailed = StatusesOf(ClassFailure).check;
 
 const ToolSyntax kSyntax = {
-    "diepath-explain", "ВХОДНОЙ_ФАЙЛ ВЫХОД_УЧАСТНИКА ОТВЕТ_ЖЮРИ",
-    "Вердикт самой проверки на этих файлах и почему он такой. Код выхода —\n"
-    "код проверки.",
+    "diepath-explain", texts::kExplainArguments,
+    texts::kExplainPurpose,
     3, 3};
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -45,9 +44,9 @@ int main(int argc, char** argv) {
   const char* pictureName = nullptr;
   const ToolOption options[] = {
       {.name = "--trace", .valueName = nullptr,
-       .help = "ориентация кубика и засчитанная грань в каждой клетке", .given = &trace},
+       .help = texts::kExplainTraceHelp, .given = &trace},
       {.name = "--svg", .valueName = "FILE",
-       .help = "записать в FILE рисунок доски с путём (SVG)", .text = &pictureName},
+       .help = texts::kExplainPictureHelp, .text = &pictureName},
   };
   ParsedCommandLine parsed = ParseCommandLine(kSyntax, options, argc, argv);
   int status = 0;
@@ -57,9 +56,7 @@ int main(int argc, char** argv) {
     for (const char* name : parsed.arguments) {
       if (SameFile(pictureName, name)) {
         Complain(kSyntax.tool, std::string("--svg ") + pictureName +
-                                   Say(": это один из файлов теста, его менять нельзя",
-                                       ": it is one of the test's files, which must not "
-                                       "change"));
+                                   Say(texts::kItIsOneOfThe));
         return kStatusWrongCommandLine;
       }
     }
@@ -81,7 +78,7 @@ int main(int argc, char** argv) {
   // tool, never the checker's verdict.
   bool printed = std::ferror(stdout) == 0;
   if (!printed)
-    Complain(kSyntax.tool, Say("не удалось вывести разбор", "could not print the analysis"));
+    Complain(kSyntax.tool, Say(texts::kCouldNotPrintTheAnalysis));
   ToolFiles testFiles;
   for (const char* name : parsed.arguments) testFiles.AddNamed(name);
   if (pictureName != nullptr &&

@@ -33,11 +33,8 @@ constexpr int kStatusFailed = 1;
 constexpr int64_t kMostSetCases = 999;
 
 const ToolSyntax kSyntax = {
-    "diepath-gen", "ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА | --count N КАТАЛОГ",
-    "Случайный тест и его ответ — наименьшая длина по всей доске a1..z9.\n"
-    "С --count — набор 01.in, 01.ans, … в КАТАЛОГЕ: углы доски, совпадающие\n"
-    "начало и конец, выгодные петли, путь в 999 клеток, грани на краях\n"
-    "-32768..32767, длины у краёв этих пределов и на самих краях.",
+    "diepath-gen", texts::kGenArguments,
+    texts::kGenPurpose,
     1, 2};
 
 struct FileToWrite {
@@ -69,14 +66,10 @@ void SayWhatChanges(const std::vector<FileToWrite>& files) {
     const std::filesystem::file_type type =
         std::filesystem::symlink_status(file.name, error).type();
     if (type == std::filesystem::file_type::symlink)
-      Complain(kSyntax.tool, file.name + Say(": ссылка заменена файлом набора, то, на что она "
-                                             "вела, не тронуто",
-                                             ": a link replaced by the set's own file; what it "
-                                             "led to is left as it was"));
+      Complain(kSyntax.tool, file.name + Say(texts::kALinkReplacedByThe));
     else if (type == std::filesystem::file_type::regular &&
              ReadWholeFile(file.name.c_str(), &old) && old != file.contents)
-      Complain(kSyntax.tool, file.name + Say(": прежний файл с другим содержимым заменён",
-                                             ": an earlier file with other bytes replaced"));
+      Complain(kSyntax.tool, file.name + Say(texts::kAnEarlierFileWithOther));
   }
 }
 
@@ -103,13 +96,11 @@ int RemoveStaleTests(const char* directory, const std::string& oldRecord,
     // Removes the name only: a link goes, never what it leads to.
     if (!std::filesystem::remove(path, error)) {
       Complain(kSyntax.tool, path +
-                                 Say(": не удалось удалить тест прежнего набора (",
-                                     ": could not remove a test of the earlier set (") +
+                                 Say(texts::kCouldNotRemoveATest) +
                                  error.message() + ")");
       return kStatusFailed;
     }
-    Complain(kSyntax.tool, path + Say(": тест прежнего набора удалён",
-                                      ": a test of the earlier set removed"));
+    Complain(kSyntax.tool, path + Say(texts::kATestOfTheEarlier));
   }
   return 0;
 }
@@ -136,9 +127,8 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
     // Every kind's draws are built to fit; this is the last guard.
     if (!GenerateSetCase(seed, index, &test, &solution)) {
       progress.Finish();
-      Complain(kSyntax.tool, Say("тест ", "test ") + std::to_string(index) +
-                                 Say(": ни одна попытка не дала читаемой длины",
-                                     ": no attempt gave a readable length"));
+      Complain(kSyntax.tool, Say(texts::kTestNumbered) + std::to_string(index) +
+                                 Say(texts::kNoAttemptGaveAReadable));
       return kStatusFailed;
     }
     const std::string name = Numbered(index, count);
@@ -154,7 +144,7 @@ int WriteSet(uint64_t seed, int64_t count, const char* directory) {
   std::filesystem::create_directories(directory, error);
   if (error || !std::filesystem::is_directory(directory)) {
     Complain(kSyntax.tool, std::string(directory) +
-                               Say(": не удалось создать каталог", ": could not make the folder") +
+                               Say(texts::kCouldNotMakeTheFolder) +
                                (error ? " (" + error.message() + ")" : std::string()));
     return kStatusFailed;
   }
@@ -185,23 +175,19 @@ std::string FaultOf(GenerateOutcome outcome, const GeneratorSettings& settings) 
       break;
     case GenerateLowestFaceTooHigh:
       return "--min-face " + std::to_string(settings.lowestFace) +
-             Say(": в пути не меньше двух клеток, и любой путь длиннее ",
-                 ": a path has at least two cells, so every path is longer than ") +
-             std::to_string(kIntegerHighest) + Say("; возьмите не больше ", "; take at most ") +
+             Say(texts::kAPathHasAtLeast) +
+             std::to_string(kIntegerHighest) + Say(texts::kTakeAtMost) +
              std::to_string(kIntegerHighest / 2);
     case GenerateHighestFaceTooLow:
       return "--max-face " + std::to_string(settings.highestFace) +
-             Say(": путь из 998 клеток есть всегда, и наименьшая длина меньше ",
-                 ": a path of 998 cells always exists, so the least length is below ") +
-             std::to_string(kIntegerLowest) + Say("; возьмите не меньше ", "; take at least ") +
+             Say(texts::kAPathOf998Cells) +
+             std::to_string(kIntegerLowest) + Say(texts::kTakeAtLeast) +
              std::to_string(kIntegerLowest / (kMaxPathCells - 1));
     case GenerateNoReadableOptimum:
-      return Say("за ", "in ") + std::to_string(kGenerateAttempts) +
-             Say(" попыток наименьшая длина ни разу не попала в ",
-                 " attempts the least length never fell in ") +
+      return Say(texts::kInAttempts) + std::to_string(kGenerateAttempts) +
+             Say(texts::kAttemptsTheLeastLengthNever) +
              std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest) +
-             Say(": сузьте пределы граней --min-face и --max-face",
-                 ": narrow the faces' range, --min-face and --max-face");
+             Say(texts::kNarrowTheFacesRangeMin);
   }
   return std::string();
 }
@@ -221,18 +207,18 @@ int main(int argc, char** argv) {
   bool setTestGiven = false;
   bool placementGiven[4] = {};
   const ToolOption options[] = {
-      {"--seed", "S", "зерно случайных чисел (по умолчанию 1)", 0, INT64_MAX, &seed},
-      {"--count", "N", "набор из N тестов в КАТАЛОГЕ", 1, kMostSetCases, &count,
+      {"--seed", "S", texts::kGenSeedHelp, 0, INT64_MAX, &seed},
+      {"--count", "N", texts::kGenCountHelp, 1, kMostSetCases, &count,
        nullptr, &countGiven},
-      {"--set-test", "K", "тест номер K набора с этим зерном, в ВХОДНОЙ_ФАЙЛ и ФАЙЛ_ОТВЕТА", 1,
+      {"--set-test", "K", texts::kGenSetTestHelp, 1,
        kMostSetCases, &setTest, nullptr, &setTestGiven},
-      {"--letters", "N", "начало и конец среди первых N букв (по умолчанию 26)",
+      {"--letters", "N", texts::kGenLettersHelp,
        1, kLetterCount, &letters, nullptr, &placementGiven[0]},
-      {"--digits", "M", "начало и конец среди первых M цифр (по умолчанию 9)",
+      {"--digits", "M", texts::kGenDigitsHelp,
        1, kDigitCount, &digits, nullptr, &placementGiven[1]},
-      {"--min-face", "A", "наименьшее число на грани (по умолчанию 1)",
+      {"--min-face", "A", texts::kGenMinFaceHelp,
        kIntegerLowest, kIntegerHighest, &lowestFace, nullptr, &placementGiven[2]},
-      {"--max-face", "B", "наибольшее число на грани (по умолчанию 100)",
+      {"--max-face", "B", texts::kGenMaxFaceHelp,
        kIntegerLowest, kIntegerHighest, &highestFace, nullptr, &placementGiven[3]},
   };
   ParsedCommandLine parsed = ParseCommandLine(kSyntax, options, argc, argv);
@@ -241,62 +227,55 @@ int main(int argc, char** argv) {
 
   if (countGiven || setTestGiven) {
     if (countGiven && setTestGiven) {
-      Complain(kSyntax.tool, Say("--set-test не сочетается с --count",
-                                 "--set-test does not go with --count"));
+      Complain(kSyntax.tool, Say(texts::kSetTestDoesNotGo));
       return kStatusUsage;
     }
     for (int i = 0; i < 4; ++i) {
       if (placementGiven[i]) {
         Complain(kSyntax.tool, std::string(options[3 + i].name) +
-                                   Say(" не сочетается с ", " does not go with ") +
+                                   Say(texts::kDoesNotGoWith) +
                                    (countGiven ? "--count" : "--set-test") +
-                                   Say(": набор сам выбирает клетки и грани",
-                                       ": a set chooses its own cells and faces"));
+                                   Say(texts::kASetChoosesItsOwn));
         return kStatusUsage;
       }
     }
     if (setTestGiven) {
       if (parsed.arguments.size() != 2) {
-        Complain(kSyntax.tool, Say("нужны два аргумента: ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА",
-                                   "two arguments are needed: INPUT ANSWER"));
+        Complain(kSyntax.tool, Say(texts::kTwoArgumentsAreNeededINPUT));
         return kStatusUsage;
       }
       DieCase test;
       DiePath solution;
       if (!GenerateSetCase(static_cast<uint64_t>(seed), static_cast<int32_t>(setTest), &test,
                            &solution)) {
-        Complain(kSyntax.tool, Say("тест ", "test ") + std::to_string(setTest) +
-                                   Say(": ни одна попытка не дала читаемой длины",
-                                       ": no attempt gave a readable length"));
+        Complain(kSyntax.tool, Say(texts::kTestNumbered) + std::to_string(setTest) +
+                                   Say(texts::kNoAttemptGaveAReadable));
         return kStatusFailed;
       }
       return WriteAll({{parsed.arguments[0], FormatCaseInput(test)},
                        {parsed.arguments[1], FormatAnswer(solution.length)}});
     }
     if (parsed.arguments.size() != 1) {
-      Complain(kSyntax.tool, Say("с --count нужен один аргумент — КАТАЛОГ",
-                                 "--count takes one argument, the FOLDER"));
+      Complain(kSyntax.tool, Say(texts::kCountTakesOneArgumentThe));
       return kStatusUsage;
     }
     return WriteSet(static_cast<uint64_t>(seed), count, parsed.arguments[0]);
   }
 
   if (parsed.arguments.size() != 2) {
-    Complain(kSyntax.tool, Say("нужны два аргумента: ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА",
-                               "two arguments are needed: INPUT ANSWER"));
+    Complain(kSyntax.tool, Say(texts::kTwoArgumentsAreNeededINPUT));
     return kStatusUsage;
   }
   if (lowestFace > highestFace) {
     Complain(kSyntax.tool, "--min-face " + std::to_string(lowestFace) +
-                               Say(" больше --max-face ", " is above --max-face ") +
+                               Say(texts::kIsAboveMaxFace) +
                                std::to_string(highestFace));
     return kStatusUsage;
   }
   const char* inputName = parsed.arguments[0];
   const char* answerName = parsed.arguments[1];
   if (SameFile(inputName, answerName)) {
-    Complain(kSyntax.tool, std::string(Say("ВХОДНОЙ_ФАЙЛ и ФАЙЛ_ОТВЕТА — один и тот же файл ",
-                                           "INPUT and ANSWER are the same file ")) +
+    Complain(kSyntax.tool, std::string(Say(texts::kINPUTAndANSWERAreThe)) +
                                inputName);
     return kStatusUsage;
   }

@@ -35,7 +35,8 @@
 #include "tools/jury_kit/test_file.h"
 #include "tools/solution_runs/test_folder.h"
 #include "tools/jury_kit/tool_file.h"
-#include "tools/jury_kit/user_language.h"
+#include "tools/jury_kit/limit_texts.h"
+#include "tools/jury_kit/tool_texts.h"
 #include "util/standard_descriptors.h"
 
 namespace {
@@ -53,18 +54,6 @@ const char kTool[] = "diepath-judge";
 
 // The user's, for every message and report; the help stays as every tool's.
 Language language = LanguageEnglish;
-
-const char kPurpose[] =
-    "Решение, запущенное как в проверяющей системе: в своём пустом каталоге, со\n"
-    "стандартным вводом из теста, в пределах времени, памяти и вывода; вывод\n"
-    "судит сама проверка.\n"
-    "  run     — каждый тест каталога --tests по порядку имён: каждый ИМЯ.in, рядом\n"
-    "            с которым есть ответ ИМЯ.ans; вход и ответ сперва проверяются, как\n"
-    "            проверяет validate и точный решатель; код выхода 0, если все\n"
-    "            приняты, 1, если нет, 3, если неверен тест жюри\n"
-    "  stress  — случайные тесты, как их пишет gen или свой генератор (--gen), до\n"
-    "            первого непринятого: он уменьшается и записывается в каталог; код\n"
-    "            выхода 1, если найден, 3, если неверен тест жюри";
 
 // The problem's own limits by default, as the packages give them.
 struct Limits {
@@ -86,21 +75,17 @@ struct Limits {
 
 std::vector<ToolOption> LimitOptions(Limits* limits) {
   return {
-      // The problem's defaults are put in here, in both languages, not in
-      // the tools' common texts, which the packages' validators share.
       {"--time-limit", "MS",
-       Say(language, "время процессора на тест, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
-           "CPU time per test, ms (default " PROBLEM_TIME_LIMIT_MS_TEXT ")"),
+       texts::kJudgeTimeLimitHelp,
        1, 600000, &limits->cpu},
-      {"--wall-limit", "MS", "время по часам на тест, мс (по умолчанию 2×ЦП + 1000)", 1,
+      {"--wall-limit", "MS", texts::kJudgeWallLimitHelp, 1,
        1200000, &limits->wall},
       {"--memory-limit", "MIB",
-       Say(language, "резидентная память, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
-           "resident memory, MiB (default " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")"),
+       texts::kJudgeMemoryLimitHelp,
        1, 65536, &limits->memory},
-      {"--output-limit", "MIB", "стандартный вывод, МиБ (по умолчанию 64)", 1, 4096,
+      {"--output-limit", "MIB", texts::kJudgeOutputLimitHelp, 1, 4096,
        &limits->output},
-      {"--jobs", "N", "сколько решений запускать сразу (по умолчанию 1)", 1, kMostJobs,
+      {"--jobs", "N", texts::kJudgeJobsHelp, 1, kMostJobs,
        &limits->jobs},
   };
 }
@@ -109,7 +94,7 @@ std::vector<ToolOption> LimitOptions(Limits* limits) {
 bool Made(const ScratchFolder& scratch, const std::string& tool) {
   if (!scratch.path().empty()) return true;
   Complain(tool.c_str(),
-           Say(language, "не удалось создать временный каталог", "no scratch folder can be made") +
+           Say(language, texts::kNoScratchFolderCanBe) +
                SystemReason());
   return false;
 }
@@ -127,7 +112,7 @@ SolutionRun RunInFolder(const std::vector<std::string>& command, const std::stri
   if (working.path().empty()) {
     SolutionRun run;
     run.startFailure =
-        Say(language, "не удалось создать рабочий каталог", "no working folder can be made") +
+        Say(language, texts::kNoWorkingFolderCanBe) +
         SystemReason();
     return run;
   }
@@ -204,7 +189,7 @@ void Print(const std::string& text) {
 
 bool NotStarted(const TestRun& test, const std::string& tool) {
   if (test.run.end != SolutionNotStarted) return false;
-  Complain(tool.c_str(), Say(language, "решение не запустилось: ", "the solution did not start: ") +
+  Complain(tool.c_str(), Say(language, texts::kTheSolutionDidNotStart) +
                              test.run.startFailure);
   return true;
 }
@@ -219,9 +204,8 @@ int RunOnTests(const std::string& tool, const char* directory,
 
   size_t width = 4;
   for (const std::string& stem : stems) width = std::max(width, Columns(Shown(stem)));
-  Print(Padded(Say(language, "тест", "test"), width) +
-        Say(language, "  вердикт  ЦП, мс  часы, мс  память, КиБ  почему\n",
-            "  verdict  CPU ms   wall ms   memory KiB  why\n"));
+  Print(Padded(Say(language, texts::kTestHeading), width) +
+        Say(language, texts::kVerdictCPUMsWallMs));
   int64_t counts[kSolutionVerdictCount] = {};
   Progress progress(tool.c_str(), static_cast<int64_t>(stems.size()));
   bool started = true;
@@ -247,8 +231,7 @@ int RunOnTests(const std::string& tool, const char* directory,
     TestRun& test = row.test;
     if (!fault.empty()) {
       test.judgement.verdict = VerdictCheckerFailure;
-      test.judgement.reason = Say(language, "тест жюри неверен, решение не запущено: ",
-                                  "the jury's test is wrong, the solution not run: ") +
+      test.judgement.reason = Say(language, texts::kTheJurysTestIsWrongNotRun) +
                               fault;
     } else {
       test = RunOnTest(command, limits, scratch, stem + ".in", stem + ".in", stem + ".out",
@@ -276,13 +259,12 @@ int RunOnTests(const std::string& tool, const char* directory,
   const bool allAccepted =
       counts[static_cast<int>(VerdictOk)] == static_cast<int64_t>(stems.size());
   const bool juryAtFault = counts[static_cast<int>(VerdictCheckerFailure)] != 0;
-  Print(Say(language, "итого ", "in all ") + std::to_string(stems.size()) +
-        Say(language, " тестов: ", " tests: ") + VerdictCounts(counts) +
-        (allAccepted ? Say(language, "; все приняты\n", "; all accepted\n")
+  Print(Say(language, texts::kInAll) + std::to_string(stems.size()) +
+        Say(language, texts::kTestsColon) + VerdictCounts(counts) +
+        (allAccepted ? Say(language, texts::kAllAccepted)
          : juryAtFault
-             ? Say(language, "; FAIL — вина жюри, не решения: исправьте эти тесты\n",
-                   "; FAIL is the jury's fault, not the solution's: mend those tests\n")
-             : Say(language, "; приняты не все\n", "; not all accepted\n")));
+             ? Say(language, texts::kFAILIsTheJurysFault)
+             : Say(language, texts::kNotAllAccepted)));
   if (juryAtFault) return kStatusJuryFault;
   return allAccepted ? 0 : kStatusNotAccepted;
 }
@@ -309,7 +291,7 @@ SolutionRun RunJuryProgram(const std::vector<std::string>& command, const std::s
   const std::string inputFile = scratch.FreshName("jury") + ".in";
   SolutionRun run;
   if (!WriteScratchFile(inputFile, input)) {
-    run.startFailure = inputFile + Say(language, ": не удалось записать", ": cannot be written");
+    run.startFailure = inputFile + Say(language, texts::kCannotBeWritten);
     return run;
   }
   run = RunInFolder(command, inputFile, limits, scratch);
@@ -333,8 +315,7 @@ std::string MadeFreshFolder(int64_t seed, int64_t index) {
 }
 
 std::string AlreadyThere() {
-  return Say(language, ": уже есть; stress пишет только в новый каталог",
-             ": already there; stress writes only into a new folder");
+  return Say(language, texts::kAlreadyThereStressWritesOnly);
 }
 
 // A failing test's folder is always made new: one already there, a failing
@@ -344,8 +325,7 @@ bool MadeNew(const std::string& tool, const std::string& folder) {
   const std::filesystem::path parent = std::filesystem::path(folder).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, error);
   if (!error && std::filesystem::create_directory(folder, error)) return true;
-  Complain(tool.c_str(), folder + (error ? Say(language, ": не удалось создать каталог (",
-                                               ": the folder cannot be made (") +
+  Complain(tool.c_str(), folder + (error ? Say(language, texts::kTheFolderCannotBeMade) +
                                                error.message() + ")"
                                          : AlreadyThere()));
   return false;
@@ -363,7 +343,7 @@ TestRun RunOnDrawnTest(const std::vector<std::string>& command, const SolutionLi
   const std::string inputFile = scratch.FreshName("test") + ".in";
   if (!WriteScratchFile(inputFile, FormatCaseInput(test))) {
     TestRun failed;
-    failed.run.startFailure = inputFile + Say(language, ": не удалось записать тест", ": the test cannot be written");
+    failed.run.startFailure = inputFile + Say(language, texts::kTheTestCannotBeWritten);
     return failed;
   }
   TestRun result = RunOnTest(command, limits, scratch, inputFile, "input.txt", "output.txt",
@@ -384,7 +364,7 @@ int WriteFailingTest(const std::string& tool, const std::string& folder,
   const std::string runVerdict = std::string(VerdictName(judgement.verdict)) + " — " +
                                  judgement.reason;
   if (!judgement.checked) explained.runVerdict = runVerdict;
-  const std::string report = Say(language, "решение: ", "solution: ") + runVerdict + "\n" +
+  const std::string report = Say(language, texts::kSolution) + runVerdict + "\n" +
                              ExplanationText(explained, true);
   const std::pair<const char*, std::string> written[] = {
       {"input.txt", *files.contents[0]},
@@ -491,27 +471,22 @@ int Stress(const std::string& tool, const StressSettings& settings,
   }
   progress.Finish();
   if (!stopped) {
-    Print(std::to_string(settings.count) + Say(language, " случайных тестов: ", " random tests: ") +
-          VerdictCounts(counts) + Say(language, "; все приняты\n", "; all accepted\n"));
+    Print(std::to_string(settings.count) + Say(language, texts::kRandomTests) +
+          VerdictCounts(counts) + Say(language, texts::kAllAccepted));
     return 0;
   }
   const StressTest& drawnTest = stopper.drawn;
   FailingTest failing = std::move(stopper.failing);
   if (stopper.draw == StressJuryFault) {
-    Complain(tool.c_str(), Say(language, "тест ", "test ") + std::to_string(index) + " (" +
+    Complain(tool.c_str(), Say(language, texts::kTestNumbered) + std::to_string(index) + " (" +
                                drawnTest.remake + "): " + drawnTest.fault +
-                               Say(language, " — вина жюри, не решения",
-                                   " — the jury's fault, not the solution's"));
+                               Say(language, texts::kTheJurysFaultNotThe));
     return kStatusJuryFault;
   }
   if (stopper.draw != StressDrawn) {
     Complain(tool.c_str(),
-             Say(language, "тест ", "test ") + std::to_string(index) +
-                 Say(language,
-                     ": ни одна попытка не дала читаемой длины; сузьте пределы граней "
-                     "--min-face и --max-face",
-                     ": no draw gave a readable length; narrow the faces' --min-face and "
-                     "--max-face"));
+             Say(language, texts::kTestNumbered) + std::to_string(index) +
+                 Say(language, texts::kNoDrawGaveAReadable));
     return kStatusUsage;
   }
   if (NotStarted(failing.result, tool)) return kStatusUsage;
@@ -526,7 +501,7 @@ int Stress(const std::string& tool, const StressSettings& settings,
   int64_t tried = 0, kept = 0;
   auto stillFails = [&](const DieCase& candidate) {
     ++tried;
-    shrinking.Show(tried, Say(language, "уменьшение, шагов ", "shrinking, steps ") +
+    shrinking.Show(tried, Say(language, texts::kShrinkingSteps) +
                               std::to_string(kept) + ": " + Described(failing.test));
     FailingTest attempt;
     attempt.test = candidate;
@@ -548,25 +523,25 @@ int Stress(const std::string& tool, const StressSettings& settings,
   const std::string folder =
       settings.into != nullptr ? settings.into : MadeFreshFolder(settings.source.seed, index);
   if (folder.empty()) {
-    Complain(tool.c_str(), Say(language, "не удалось создать каталог stress-", "no folder stress-") +
+    Complain(tool.c_str(), Say(language, texts::kNoFolderStress) +
                                std::to_string(settings.source.seed) + "-" + std::to_string(index) +
-                               Say(language, "", " can be made") + SystemReason());
+                               Say(language, texts::kCanBeMade) + SystemReason());
     return kStatusUsage;
   }
   if (settings.into != nullptr && !MadeNew(tool, folder)) return kStatusUsage;
   const int written = WriteFailingTest(tool, folder, failing);
   if (written != 0) return written;
-  Print(Say(language, "тест ", "test ") + std::to_string(index) + Say(language, " из ", " of ") +
+  Print(Say(language, texts::kTestNumbered) + std::to_string(index) + Say(language, texts::kOutOf) +
         std::to_string(settings.count) + " (" + drawnTest.remake +
         "): " + Described(drawn) + "\n" + "  " + drawnVerdict + "\n" +
         (settings.shrinkTries == 0
-             ? Say(language, "не уменьшен (--no-shrink): ", "not shrunk (--no-shrink): ")
-             : Say(language, "уменьшен за ", "shrunk in ") + std::to_string(shrunk.steps) +
-                   Say(language, " шагов (", " steps (") + std::to_string(shrunk.attempts) +
-                   Say(language, " попыток): ", " tries): ")) +
+             ? Say(language, texts::kNotShrunkNoShrink)
+             : Say(language, texts::kShrunkIn) + std::to_string(shrunk.steps) +
+                   Say(language, texts::kSteps) + std::to_string(shrunk.attempts) +
+                   Say(language, texts::kTries)) +
         Described(failing.test) + "\n" + "  " +
         VerdictName(failing.result.judgement.verdict) + " — " +
-        failing.result.judgement.reason + "\n" + Say(language, "записан в ", "written to ") +
+        failing.result.judgement.reason + "\n" + Say(language, texts::kWrittenTo) +
         folder + ": input.txt output.txt answer.txt explain.txt path.svg\n");
   return kStatusNotAccepted;
 }
@@ -592,16 +567,13 @@ std::vector<std::string> SplitCommand(const char* text) {
 std::string SourceRefusal(const char* kindName, const char* generator, const char* model,
                           StressSource* source) {
   if (generator != nullptr && source->generator.empty())
-    return Say(language, "--gen: пустая команда", "--gen: an empty command");
+    return Say(language, texts::kGenAnEmptyCommand);
   if (model != nullptr && source->model.empty())
-    return Say(language, "--model: пустая команда", "--model: an empty command");
+    return Say(language, texts::kModelAnEmptyCommand);
   if (model != nullptr && generator == nullptr)
-    return Say(language, "--model только с --gen: тестам gen ответ даёт точный решатель",
-               "--model goes only with --gen: gen's tests get their answer from the exact "
-               "solver");
+    return Say(language, texts::kModelGoesOnlyWithGen);
   if (generator != nullptr && (kindName != nullptr || source->boardGiven))
-    return Say(language, "--gen не сочетается с --kind и параметрами доски и граней",
-               "--gen does not go with --kind or the board and face options");
+    return Say(language, texts::kGenDoesNotGoWith);
   if (kindName == nullptr) return std::string();
   CaseKind kind;
   if (std::strcmp(kindName, "single") == 0) {
@@ -609,23 +581,17 @@ std::string SourceRefusal(const char* kindName, const char* generator, const cha
   } else if (CaseKindNamed(kindName, &kind)) {
     if (source->boardGiven)
       return std::string("--kind ") + kindName +
-             Say(language, ": вид набора сам выбирает клетки и грани; параметры доски — для single",
-                 ": a set's kind chooses its own cells and faces; the board options are for "
-                 "single");
+             Say(language, texts::kASetsKindChoosesIts);
     source->kind = kind;
   } else {
-    return std::string("--kind ") + kindName + Say(language, ": нет такого вида; есть ", ": no such kind; there are ") +
+    return std::string("--kind ") + kindName + Say(language, texts::kNoSuchKindThereAre) +
            CaseKindNames() + ", single";
   }
   return std::string();
 }
 
 int Usage() {
-  Complain(kTool, Say(language,
-                     "нужна команда: run или stress, а после -- — решение, или "
-                     "submissions и каталог решений (справка: diepath-judge --help)",
-                     "wanted: run or stress, and after -- the solution, or submissions "
-                     "and a folder of submissions (help: diepath-judge --help)"));
+  Complain(kTool, Say(language, texts::kWantedRunOrStressAnd));
   return kStatusUsage;
 }
 
@@ -649,7 +615,7 @@ int WholeHelp() {
 int JudgeMain(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) return WholeHelp();
   if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
-    const ToolSyntax syntax = {kTool, "run|stress ... -- РЕШЕНИЕ [АРГУМЕНТ...]", kPurpose, 0, 0};
+    const ToolSyntax syntax = {kTool, texts::kJudgeArguments, texts::kJudgePurpose, 0, 0};
     ParsedCommandLine parsed = ParseCommandLine(syntax, {}, 2, argv);
     int status = 0;
     ProceedWith(syntax, parsed, &status);
@@ -677,56 +643,54 @@ int JudgeMain(int argc, char** argv) {
   const char* generator = nullptr;
   const char* model = nullptr;
   if (mode == "run") {
-    options.insert(options.begin(), {"--tests", "DIR", "каталог тестов: каждый ИМЯ.in с ответом ИМЯ.ans",
+    options.insert(options.begin(), {"--tests", "DIR", texts::kJudgeTestsHelp,
                                      0, 0, nullptr, &tests});
   } else {
     const std::vector<ToolOption> stressOptions = {
-        {"--count", "N", "сколько случайных тестов (по умолчанию 200)", 1, kMostStressTests,
+        {"--count", "N", texts::kStressCountHelp, 1, kMostStressTests,
          &stress.count},
-        {"--seed", "S", "зерно, как у gen (по умолчанию 1)", 0, INT64_MAX / 2,
+        {"--seed", "S", texts::kStressSeedHelp, 0, INT64_MAX / 2,
          &stress.source.seed},
-        {"--kind", "NAME", "только один вид набора gen, или single", 0, 0,
+        {"--kind", "NAME", texts::kStressKindHelp, 0, 0,
          nullptr, &kindName},
-        {"--gen", "CMD", "свой генератор: зерно — последний аргумент", 0, 0,
+        {"--gen", "CMD", texts::kStressGenHelp, 0, 0,
          nullptr, &generator},
-        {"--model", "CMD", "с --gen: эталон, его первое число — ответ", 0, 0,
+        {"--model", "CMD", texts::kStressModelHelp, 0, 0,
          nullptr, &model},
-        {"--letters", "N", "как у gen: начало и конец среди первых N букв", 1, kLetterCount,
+        {"--letters", "N", texts::kStressLettersHelp, 1, kLetterCount,
          &letters, nullptr, &boardGiven[0]},
-        {"--digits", "M", "как у gen: начало и конец среди первых M цифр", 1, kDigitCount,
+        {"--digits", "M", texts::kStressDigitsHelp, 1, kDigitCount,
          &digits, nullptr, &boardGiven[1]},
-        {"--min-face", "A", "как у gen: наименьшее число на грани", kIntegerLowest,
+        {"--min-face", "A", texts::kStressMinFaceHelp, kIntegerLowest,
          kIntegerHighest, &lowestFace, nullptr, &boardGiven[2]},
-        {"--max-face", "B", "как у gen: наибольшее число на грани", kIntegerLowest,
+        {"--max-face", "B", texts::kStressMaxFaceHelp, kIntegerLowest,
          kIntegerHighest, &highestFace, nullptr, &boardGiven[3]},
-        {"--into", "DIR", "куда записать непринятый тест (по умолчанию stress-S-N)", 0, 0,
+        {"--into", "DIR", texts::kStressIntoHelp, 0, 0,
          nullptr, &stress.into},
-        {"--shrink-tries", "N", "сколько меньших тестов пробовать (по умолчанию 300)", 0,
+        {"--shrink-tries", "N", texts::kStressShrinkTriesHelp, 0,
          100000, &stress.shrinkTries},
-        {"--no-shrink", nullptr, "записать непринятый тест, как он выпал", 0, 0, nullptr,
+        {"--no-shrink", nullptr, texts::kStressNoShrinkHelp, 0, 0, nullptr,
          nullptr, &noShrink},
-        {"--keep-reason", nullptr, "меньший тест должен не проходить по той же причине", 0, 0,
+        {"--keep-reason", nullptr, texts::kStressKeepReasonHelp, 0, 0,
          nullptr, nullptr, &stress.keepReason},
     };
     options.insert(options.begin(), stressOptions.begin(), stressOptions.end());
   }
-  const std::string purpose = purposeShown ? std::string() : std::string(kPurpose);
-  const ToolSyntax syntax = {tool.c_str(), "-- РЕШЕНИЕ [АРГУМЕНТ...]",
-                             purpose.c_str(), 0, 0};
+  const ToolSyntax syntax = {tool.c_str(), texts::kJudgeModeArguments,
+                             purposeShown ? texts::kNoText : texts::kJudgePurpose, 0, 0};
   // argv[1], the mode, stands where a tool's own name would.
   ParsedCommandLine parsed = ParseCommandLine(syntax, options, dash - 1, argv + 1);
   int status = 0;
   if (!ProceedWith(syntax, parsed, &status)) return status;
   if (command.empty()) {
-    Complain(tool.c_str(), Say(language, "нет решения: его команда идёт после --",
-                               "no solution: its command goes after --"));
+    Complain(tool.c_str(), Say(language, texts::kNoSolutionItsCommandGoes));
     return kStatusUsage;
   }
   const SolutionLimits solutionLimits = limits.InBytes();
   if (limits.jobs > 1) StartKeepersAsThisProgram();
   if (mode == "run") {
     if (tests == nullptr) {
-      Complain(tool.c_str(), Say(language, "нужен --tests КАТАЛОГ", "--tests DIRECTORY is wanted"));
+      Complain(tool.c_str(), Say(language, texts::kTestsDIRECTORYIsWanted));
       return kStatusUsage;
     }
     return RunOnTests(tool, tests, command, solutionLimits, static_cast<int>(limits.jobs));
@@ -746,7 +710,7 @@ int JudgeMain(int argc, char** argv) {
   }
   if (lowestFace > highestFace) {
     Complain(tool.c_str(), "--min-face " + std::to_string(lowestFace) +
-                               Say(language, " больше --max-face ", " is above --max-face ") +
+                               Say(language, texts::kIsAboveMaxFace) +
                                std::to_string(highestFace));
     return kStatusUsage;
   }

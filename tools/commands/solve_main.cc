@@ -26,10 +26,8 @@ namespace {
 constexpr int kStatusBadTest = 1;
 
 const ToolSyntax kSyntax = {
-    "diepath-solve", "ВХОДНОЙ_ФАЙЛ...",
-    "Наименьшая длина пути теста по всей доске a1..z9 и один путь этой длины,\n"
-    "в том виде, в каком их выводит участник. Без --solutions — один тест,\n"
-    "на стандартный вывод.",
+    "diepath-solve", texts::kSolveArguments,
+    texts::kSolvePurpose,
     1, -1};
 
 // The contestant's output of the test in inputName, or false after saying
@@ -50,18 +48,16 @@ bool Solve(const char* inputName, std::string* output) {
   DiePath path;
   // Every pair of cells a1..z9 is joined within the cell limit.
   if (SolveDiePath(test, &path) != SolveFound) {
-    Complain(kSyntax.tool, std::string(inputName) + Say(": пути нет", ": there is no path"));
+    Complain(kSyntax.tool, std::string(inputName) + Say(texts::kColonThereIsNoPath));
     return false;
   }
   if (!FitsInteger(path.length)) {
     Complain(kSyntax.tool,
              std::string(inputName) +
-                 Say(": тест негоден: наименьшая длина ",
-                     ": the test is unusable: the least length ") +
-                 std::to_string(path.length) + Say(" вне пределов ", " is outside ") +
+                 Say(texts::kTheTestIsUnusableThe) +
+                 std::to_string(path.length) + Say(texts::kIsOutside) +
                  std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest) +
-                 Say(", проверка не прочтёт её ни в ответе, ни у участника",
-                     ", and the checker reads it neither in an answer nor in an output"));
+                 Say(texts::kAndTheCheckerReadsIt));
     return false;
   }
   *output = FormatContestantOutput(path);
@@ -86,7 +82,7 @@ int main(int argc, char** argv) {
   const ToolOption options[] = {
       {.name = "--solutions",
        .valueName = nullptr,
-       .help = "для каждого X.in записать путь в X.out рядом с ним",
+       .help = texts::kSolveSolutionsHelp,
        .given = &solutions},
   };
   ParsedCommandLine parsed = ParseCommandLine(kSyntax, options, argc, argv);
@@ -95,8 +91,7 @@ int main(int argc, char** argv) {
 
   if (!solutions) {
     if (parsed.arguments.size() > 1) {
-      Complain(kSyntax.tool, Say("несколько входных файлов — только с --solutions",
-                                 "several input files only with --solutions"));
+      Complain(kSyntax.tool, Say(texts::kSeveralInputFilesOnlyWith));
       return kStatusUsage;
     }
     std::string output;
@@ -112,8 +107,7 @@ int main(int argc, char** argv) {
     std::string outputName;
     if (!SolutionName(inputName, &outputName)) {
       Complain(kSyntax.tool, std::string(inputName) +
-                                 Say(": с --solutions имя входного файла кончается на .in",
-                                     ": with --solutions an input file's name ends in .in"));
+                                 Say(texts::kWithSolutionsAnInputFiles));
       return kStatusUsage;
     }
     outputNames.push_back(outputName);

@@ -12,6 +12,7 @@
 #include "tools/jury_kit/command_line.h"
 #include "tools/jury_kit/jury_message.h"
 #include "tools/jury_kit/test_file.h"
+#include "tools/jury_kit/tool_texts.h"
 
 namespace {
 
@@ -20,11 +21,8 @@ constexpr int kStatusValid = StatusesOf(ClassAccepted).kattis;
 constexpr int kStatusInvalid = StatusesOf(ClassWrongAnswer).kattis;
 
 const ToolSyntax kSyntax = {
-    "diepath-validate", "[ВХОДНОЙ_ФАЙЛ]",
-    "Проверяет входной файл теста: ровно тот вид, что пишет diepath-gen (\"a1 c3\",\n"
-    "LF, шесть чисел через пробел, LF), числа в -32768..32767 и наименьшая\n"
-    "длина в -32768..32767. Без файла читает стандартный ввод. Код выхода 42 —\n"
-    "тест годен, 43 — нет (где и почему — в стандартный поток ошибок).",
+    "diepath-validate", texts::kValidateArguments,
+    texts::kValidatePurpose,
     0, 1};
 
 }  // namespace

@@ -128,8 +128,8 @@ std::string QuotedToken(const std::string& token) {
 }
 
 std::string At(const FilePlace& place, Language language) {
-  return Say(language, "строка ", "line ") + std::to_string(place.line) +
-         Say(language, ", позиция ", ", column ") + std::to_string(place.column);
+  return Say(language, texts::kLine) + std::to_string(place.line) +
+         Say(language, texts::kColumn) + std::to_string(place.column);
 }
 
 std::string LengthFault(const PathAnalysis& analysis, const std::string& what,
@@ -138,17 +138,16 @@ std::string LengthFault(const PathAnalysis& analysis, const std::string& what,
   switch (analysis.numberFault) {
     case NumberOk: break;
     case NumberMissing:
-      return what + Say(language, ": файл кончился, числа нет",
-                        ": the file ends, there is no number");
+      return what + Say(language, texts::kTheFileEndsThereIs);
     case NumberTokenTooLong:
-      return where + Say(language, "слово длиннее ", "a word longer than ") +
-             std::to_string(kWordCapacity) + Say(language, " символов", " characters");
+      return where + Say(language, texts::kAWordLongerThan) +
+             std::to_string(kWordCapacity) + Say(language, texts::kCharacters);
     case NumberNotAnInteger:
       return where + QuotedToken(analysis.token) +
-             Say(language, " — не целое число", " is not an integer");
+             Say(language, texts::kIsNotAnInteger);
     case NumberOutOfRange:
       return where + QuotedToken(analysis.token) +
-             Say(language, " вне пределов ", " is outside ") +
+             Say(language, texts::kIsOutside) +
              std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest);
   }
   return what;
@@ -201,80 +200,71 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
   const std::string cells = std::to_string(analysis.cells.size());
   const std::string nextCell = std::to_string(analysis.cells.size() + 1);
   const std::string testBroken =
-      Say(language, "неисправен тест, а не решение", "the test is broken, not the solution");
-  const std::string answerBroken = Say(language, "неисправен ответ жюри, а не решение",
-                                       "the jury's answer is broken, not the solution");
+      Say(language, texts::kTheTestIsBrokenNot);
+  const std::string answerBroken = Say(language, texts::kTheJurysAnswerIsBroken);
   switch (analysis.finding) {
     case FindingAccepted:
-      return {Say(language, "путь из ", "a path of ") + cells +
-              Say(language, " клеток, его длина ", " cells, its length ") +
+      return {Say(language, texts::kAPathOf) + cells +
+              Say(language, texts::kCellsItsLength) +
               std::to_string(analysis.realLength) +
-              Say(language, " равна заявленной и ответу жюри",
-                  " equals the claimed one and the jury's answer")};
+              Say(language, texts::kEqualsTheClaimedOneAnd)};
     case FindingInputMissing:
-      return {Say(language, "входного файла ", "the input file ") +
+      return {Say(language, texts::kOfTheInputFile) +
                   Quoted(files.names[kInput]) +
-                  Say(language, " нет, или его не прочесть", " is missing or unreadable"),
+                  Say(language, texts::kIsMissingOrUnreadable),
               testBroken};
     case FindingAnswerMissing:
-      return {Say(language, "ответа жюри ", "the jury's answer ") +
+      return {Say(language, texts::kTheJurysAnswer) +
                   Quoted(files.names[kAnswer]) +
-                  Say(language, " нет, или его не прочесть", " is missing or unreadable"),
+                  Say(language, texts::kIsMissingOrUnreadable),
               answerBroken};
     case FindingOutputMissing:
-      return {Say(language, "файла участника ", "the contestant's file ") +
+      return {Say(language, texts::kTheContestantsFile) +
               Quoted(files.names[kOutput]) +
-              Say(language, " нет, или его не прочесть", " is missing or unreadable")};
+              Say(language, texts::kIsMissingOrUnreadable)};
     case FindingClaimUnreadable:
       return {LengthFault(analysis,
-                          Say(language, "заявленная длина, первое число файла участника",
-                              "the claimed length, the first number of the contestant's file"),
+                          Say(language, texts::kTheClaimedLengthTheFirst),
                           language)};
     case FindingAnswerUnreadable:
       return {LengthFault(analysis,
-                          Say(language, "длина в ответе жюри ", "the length in the jury's answer ") +
+                          Say(language, texts::kTheLengthInTheJurys) +
                               Quoted(files.names[kAnswer]),
                           language),
               answerBroken};
     case FindingClaimAboveJury: {
       std::vector<std::string> lines = {
           NoteLine(ClaimAboveJuryNote(analysis.claimed, analysis.jury), language)};
-      const std::string read = Say(language, "путь, прочитанный всё же (не судится): ",
-                                   "the path, read all the same (not judged): ");
+      const std::string read = Say(language, texts::kThePathReadAllThe);
       if (analysis.replayedWhole)
-        lines.push_back(read + cells + Say(language, " клеток, настоящая длина ",
-                                           " cells, real length ") +
+        lines.push_back(read + cells + Say(language, texts::kCellsRealLength) +
                         std::to_string(analysis.realLength));
       else if (analysis.failingStep > 0)
-        lines.push_back(read + cells + Say(language, " клеток, шаг ", " cells, step ") +
+        lines.push_back(read + cells + Say(language, texts::kCellsStep) +
                         std::to_string(analysis.failingStep) +
-                        Say(language, " кубик так не ходит", " is a move the die cannot make"));
+                        Say(language, texts::kIsAMoveTheDie));
       return lines;
     }
     case FindingTooManyCells:
-      return {Say(language, "в пути больше ", "the path has more than ") +
-              std::to_string(kMaxPathCells) + Say(language, " клеток: клетка ", " cells: cell ") +
-              std::to_string(kMaxPathCells + 1) + Say(language, " начинается: ", " begins at ") +
+      return {Say(language, texts::kThePathHasMoreThan) +
+              std::to_string(kMaxPathCells) + Say(language, texts::kCellsCell) +
+              std::to_string(kMaxPathCells + 1) + Say(language, texts::kBeginsAt) +
               At(analysis.place, language)};
     case FindingCellTooLong:
-      return {Say(language, "клетка ", "cell ") + nextCell + ", " +
+      return {Say(language, texts::kCell) + nextCell + ", " +
               At(analysis.place, language) +
-              Say(language, ": слово длиннее ", ": a word longer than ") +
-              std::to_string(kWordCapacity) + Say(language, " символов", " characters")};
+              Say(language, texts::kColonAWordLongerThan) +
+              std::to_string(kWordCapacity) + Say(language, texts::kCharacters)};
     case FindingNotACell:
-      return {Say(language, "клетка ", "cell ") + nextCell + ", " +
+      return {Say(language, texts::kCell) + nextCell + ", " +
               At(analysis.place, language) + ": " + QuotedToken(analysis.token) +
-              Say(language, " — не клетка: нужны буква a–z и цифра 1–9, ровно два символа",
-                  " is not a cell: a letter a–z and a digit 1–9 are needed, exactly two "
-                  "characters")};
+              Say(language, texts::kIsNotACellA)};
     case FindingTooFewCells:
       return {analysis.cells.empty()
-                  ? Say(language, "после длины нет ни одной клетки, а в пути их хотя бы 2",
-                        "no cell follows the length, and a path has at least 2")
-                  : Say(language, "в пути одна клетка, а их хотя бы 2",
-                        "the path has one cell, and it needs at least 2")};
+                  ? Say(language, texts::kNoCellFollowsTheLength)
+                  : Say(language, texts::kThePathHasOneCell)};
     case FindingInputUnreadable:
-      return {Say(language, "входной файл ", "the input file ") + Quoted(files.names[kInput]) +
+      return {Say(language, texts::kTheInputFile) + Quoted(files.names[kInput]) +
                   ": " + DescribeInputFault(analysis.inputReading),
               testBroken};
     case FindingWrongEnds: {
@@ -298,8 +288,7 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
                        language)};
     case FindingBelowJury:
       return {NoteLine(BelowJuryNote(analysis.realLength, analysis.jury), language),
-              Say(language, "ошибся ответ жюри: он должен быть наименьшей длиной",
-                  "the jury's answer is wrong: it must be the least length")};
+              Say(language, texts::kTheJurysAnswerIsWrong)};
     case FindingCheckersOwn:
       return {Utf8Text(analysis.checkComment.Text(language))};
   }
@@ -310,28 +299,26 @@ std::vector<std::string> TraceLines(const PathAnalysis& analysis, Language langu
   // Where each position of the die looks; 5 rests on the board and scores.
   struct Side {
     int32_t position;
-    const char* russian;
-    const char* english;
+    const ToolText& name;
   };
-  constexpr Side kSides[] = {{5, "на доске", "on the board"}, {3, "сверху", "on top"},
-                             {2, "к северу", "north"},        {1, "к югу", "south"},
-                             {4, "к востоку", "east"},        {6, "к западу", "west"}};
+  constexpr Side kSides[] = {{5, texts::kOnTheBoard}, {3, texts::kOnTop},
+                             {2, texts::kNorth},      {1, texts::kSouth},
+                             {4, texts::kEast},       {6, texts::kWest}};
   std::vector<std::string> lines;
   for (size_t k = 0; k < analysis.visits.size(); ++k) {
     const CellVisit& visit = analysis.visits[k];
     std::string faces;
     for (const Side& side : kSides)
       faces += std::string(faces.empty() ? "" : ", ") +
-               Say(language, side.russian, side.english) + " " +
+               Say(language, side.name) + " " +
                std::to_string(dieTables.orientations[visit.orientation].FaceAt(side.position));
     lines.push_back(std::to_string(k + 1) + " " + CellName(visit.cell) +
-                    Say(language, ": грани ", ": faces ") + faces +
-                    Say(language, " (ориентация ", " (orientation ") +
+                    Say(language, texts::kFaces) + faces +
+                    Say(language, texts::kOrientation) +
                     std::to_string(visit.orientation) +
-                    Say(language, "); засчитана грань на доске, ",
-                        "); the face on the board scores, ") +
+                    Say(language, texts::kTheFaceOnTheBoard) +
                     std::to_string(visit.face) + " = " + std::to_string(visit.scored) +
-                    Say(language, ", сумма ", ", sum ") + std::to_string(visit.total));
+                    Say(language, texts::kSum) + std::to_string(visit.total));
   }
   return lines;
 }

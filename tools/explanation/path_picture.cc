@@ -8,7 +8,7 @@
 #include "die_path/check_die_path.h"
 #include "tools/jury_kit/case_files.h"
 #include "tools/jury_kit/die_solver.h"
-#include "tools/jury_kit/user_language.h"
+#include "tools/jury_kit/tool_texts.h"
 
 namespace {
 
@@ -110,10 +110,10 @@ std::string LengthsLine(const PathAnalysis& analysis, Language language) {
   const bool juryRead = claimRead && finding != FindingAnswerUnreadable;
   const bool replayed = finding == FindingAccepted || finding == FindingWrongSum ||
                         finding == FindingBelowJury || analysis.replayedWhole;
-  return Say(language, "длина: заявлена ", "length: claimed ") +
-         LengthOr(claimRead, analysis.claimed, "—") + Say(language, ", настоящая ", ", real ") +
-         LengthOr(replayed, analysis.realLength, Say(language, "не подсчитана", "not counted")) +
-         Say(language, ", у жюри ", ", jury's ") +
+  return Say(language, texts::kLengthClaimed) +
+         LengthOr(claimRead, analysis.claimed, "—") + Say(language, texts::kReal) +
+         LengthOr(replayed, analysis.realLength, Say(language, texts::kNotCounted)) +
+         Say(language, texts::kJurys) +
          LengthOr(juryRead, analysis.jury, "—");
 }
 
@@ -178,10 +178,9 @@ std::string PathPicture(const ExplainedVerdict& explained) {
       optimum.cells.size() >= 2) {
     board += Polyline(optimum.cells, 0, optimum.cells.size(), kOptimumStyle);
     optimumEntry = LegendEntry{Segment(0, 0, 24, 0, kOptimumStyle),
-                      Say(language, "наименьший путь жюри (клеток: ",
-                          "the jury's least path (cells: ") +
+                      Say(language, texts::kTheJurysLeastPathCells) +
                           std::to_string(optimum.cells.size()) +
-                          Say(language, ", длина ", ", length ") +
+                          Say(language, texts::kLength) +
                           std::to_string(optimum.length) + ")"};
   }
 
@@ -191,11 +190,10 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   if (drawn >= 2) {
     board += Polyline(cells, 0, drawn, kPathStyle);
     legend.push_back({Segment(0, 0, 24, 0, kPathStyle),
-                      Say(language, "путь участника (клеток: ", "the contestant's path (cells: ") +
+                      Say(language, texts::kTheContestantsPathCells) +
                           std::to_string(drawn) +
                           (analysis.readPastVerdict
-                               ? Say(language, "; прочитан всё же, не судится)",
-                                     "; read all the same, not judged)")
+                               ? Say(language, texts::kReadAllTheSameNot)
                                : ")")});
   }
   if (analysis.failingStep > 0) {
@@ -203,20 +201,18 @@ std::string PathPicture(const ExplainedVerdict& explained) {
     if (cells.size() - drawn >= 2) {
       board += Polyline(cells, drawn, cells.size(), kUnreachedStyle);
       legend.push_back({Segment(0, 0, 24, 0, kUnreachedStyle),
-                        Say(language, "дальше пути кубик не дошёл",
-                            "the rest of the path, which the die never reached")});
+                        Say(language, texts::kTheRestOfThePath)});
     }
     const BoardCell from = cells[drawn - 1];
     const BoardCell to = cells[drawn];
-    board += "<g>" + Title(Say(language, "шаг ", "step ") + std::to_string(drawn)) +
+    board += "<g>" + Title(Say(language, texts::kStep) + std::to_string(drawn)) +
              Segment(X(from) + kCell / 2, Y(from) + kCell / 2, X(to) + kCell / 2,
                      Y(to) + kCell / 2, kFailingStyle) +
              "</g>\n";
     legend.push_back({Segment(0, 0, 24, 0, kFailingStyle),
-                      Say(language, "шаг ", "step ") + std::to_string(drawn) + " (" +
+                      Say(language, texts::kStep) + std::to_string(drawn) + " (" +
                           CellName(from) + " → " + CellName(to) +
-                          Say(language, "), которым кубик не ходит",
-                              "), a move the die cannot make")});
+                          Say(language, texts::kAMoveTheDieCannot)});
   }
 
   if (optimumEntry) legend.push_back(*optimumEntry);
@@ -225,8 +221,8 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   if (explained.testRead) {
     const BoardCell start = explained.test.start;
     const BoardCell end = explained.test.end;
-    const std::string startName = Say(language, "начало теста", "the test's start");
-    const std::string endName = Say(language, "конец теста", "the test's end");
+    const std::string startName = Say(language, texts::kTheTestsStart);
+    const std::string endName = Say(language, texts::kTheTestsEnd);
     board += StartMark(X(start), Y(start), startName + " " + CellName(start));
     board += EndMark(X(end), Y(end), endName + " " + CellName(end));
     legend.push_back({StartMark(-9, -31, ""), startName + ", " + CellName(start)});
@@ -234,11 +230,10 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   }
   if (explained.analysis.stoppedAtCell) {
     const std::string why =
-        Say(language, "клетка ", "cell ") + std::to_string(kMaxPathCells + 1) + ", " +
+        Say(language, texts::kCell) + std::to_string(kMaxPathCells + 1) + ", " +
         CellName(explained.analysis.stopCell) +
-        Say(language, ": на ней проверка остановилась, путь длиннее ",
-            ": the check stopped here, the path is longer than ") +
-        std::to_string(kMaxPathCells) + Say(language, " клеток", " cells");
+        Say(language, texts::kTheCheckStoppedHereThe) +
+        std::to_string(kMaxPathCells) + Say(language, texts::kCells);
     board += StopMark(X(explained.analysis.stopCell), Y(explained.analysis.stopCell), why);
     legend.push_back({StopMark(-20, -20, ""), why});
   }
@@ -258,8 +253,7 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   }
   if (!scored.empty())
     legend.push_back({Text(-2, 4, "12 …", kScoreStyle),
-                      Say(language, "числа, засчитанные в клетке по порядку (все — в подсказке)",
-                          "the numbers scored in the cell, in order (all in its tooltip)")});
+                      Say(language, texts::kTheNumbersScoredInThe)});
 
   // A path that comes back to a cell draws over itself: the cell says when
   // it is visited, by the visits' places on the path.
@@ -279,16 +273,12 @@ std::string PathPicture(const ExplainedVerdict& explained) {
                                                  : std::to_string(places[0]) + "…×" +
                                                        std::to_string(places.size());
     board += "<g>" +
-             Title(CellName(cell) + Say(language, ": клетка пути № ", ": path cell no. ") + all) +
+             Title(CellName(cell) + Say(language, texts::kPathCellNo) + all) +
              Text(X(cell) + 3, Y(cell) + 23, shown, kVisitStyle) + "</g>\n";
   }
   if (revisited)
     legend.push_back({Text(-2, 4, "1…×9", kVisitStyle),
-                      Say(language,
-                          "клетка, куда путь приходит снова: первый номер клетки пути в ней и "
-                          "сколько раз (все номера — в подсказке)",
-                          "a cell the path comes back to: its first number along the path and "
-                          "how many times (every number in its tooltip)")});
+                      Say(language, texts::kACellThePathComes)});
 
   const int height = kLegendTop + static_cast<int>(legend.size()) * kLine + 10;
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -300,10 +290,9 @@ std::string PathPicture(const ExplainedVerdict& explained) {
   const bool stopped = !explained.runVerdict.empty();
   const std::string heading = stopped ? explained.runVerdict : explained.report;
   const std::string why =
-      stopped ? Say(language, "проверка не судила; выведенное до остановки она сочла бы: ",
-                    "not judged by the check; what was printed before, it would take as: ") +
+      stopped ? Say(language, texts::kNotJudgedByTheCheck) +
                     explained.report + " (" + OneLineReason(explained) + ")"
-              : Say(language, "почему: ", "why: ") + OneLineReason(explained);
+              : Say(language, texts::kWhyColon) + OneLineReason(explained);
   svg += "<title>" + XmlText(heading) + "</title>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += Text(kLeft, 10 + 16, heading, "font-size=\"16\" font-weight=\"bold\"");

@@ -1,6 +1,6 @@
 #include "tools/explanation/verdict_report.h"
 
-#include "tools/jury_kit/user_language.h"
+#include "tools/jury_kit/tool_texts.h"
 
 ExplainedVerdict ExplainVerdict(const CheckFiles& files, Language language) {
   ExplainedVerdict explained;
@@ -22,23 +22,17 @@ std::string ExplanationText(const ExplainedVerdict& explained, bool trace) {
   const Language language = explained.language;
   std::string text =
       explained.runVerdict.empty()
-          ? Say(language, "проверка: ", "check: ") + explained.report +
-                Say(language, "\nкод выхода: ", "\nexit status: ") +
+          ? Say(language, texts::kCheckColon) + explained.report +
+                Say(language, texts::kExitStatusLine) +
                 std::to_string(explained.verdict.exitStatus) + "\n"
-          : Say(language, "проверка не судила: решение остановлено (",
-                "not judged by the check: the solution was stopped (") +
+          : Say(language, texts::kNotJudgedByTheCheckThe) +
                 explained.runVerdict.substr(0, explained.runVerdict.find(' ')) +
-                Say(language, "); то, что оно успело вывести, она сочла бы: ",
-                    "); what it printed before, the check would take as: ") +
+                Say(language, texts::kWhatItPrintedBeforeThe) +
                 explained.report + "\n";
   for (const std::string& line : explained.reasons)
-    text += Say(language, "почему: ", "why: ") + line + "\n";
+    text += Say(language, texts::kWhyColon) + line + "\n";
   if (trace) {
-    text += Say(language,
-                "кубик по клеткам: север — к большей цифре, восток — к большей букве; "
-                "засчитывается грань на доске\n",
-                "the die cell by cell: north is toward the greater digit, east toward the "
-                "greater letter; the face on the board scores\n");
+    text += Say(language, texts::kTheDieCellByCell);
     for (const std::string& line : TraceLines(explained.analysis, language))
       text += "  " + line + "\n";
   }

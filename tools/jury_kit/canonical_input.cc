@@ -7,20 +7,19 @@
 namespace {
 
 std::string ByteName(const char* at, bool atEnd) {
-  if (atEnd) return Say("конец файла", "the end of the file");
+  if (atEnd) return Say(texts::kTheEndOfTheFile);
   const unsigned char byte = static_cast<unsigned char>(*at);
   if (byte == static_cast<unsigned char>(EofMark))
-    return Say("байт 26 (для проверки на нём файл кончается)",
-               "byte 26 (where the checker's file ends)");
+    return Say(texts::kByte26WhereTheCheckers);
   switch (byte) {
-    case '\n': return Say("конец строки", "a line end");
-    case '\r': return Say("CR (строка кончается одним LF)", "CR (a line ends with one LF)");
-    case '\t': return Say("табуляция", "a tab");
-    case ' ': return Say("пробел", "a blank");
+    case '\n': return Say(texts::kALineEnd);
+    case '\r': return Say(texts::kCRALineEndsWith);
+    case '\t': return Say(texts::kATab);
+    case ' ': return Say(texts::kABlank);
     default: break;
   }
   if (byte > 32 && byte < 127) return std::string("«") + *at + "»";
-  return Say("байт ", "byte ") + std::to_string(byte);
+  return Say(texts::kByte) + std::to_string(byte);
 }
 
 class CanonicalCursor {
@@ -52,8 +51,8 @@ class CanonicalCursor {
   }
   // "expected, but what is there" at the cursor.
   bool Fail(const std::string& expected) {
-    return FailAt(line_, column_, Say("ожидалось: ", "expected ") + expected +
-                                      Say(", а стоит ", ", but found ") + ByteName(at_, AtEnd()));
+    return FailAt(line_, column_, Say(texts::kExpected) + expected +
+                                      Say(texts::kButFound) + ByteName(at_, AtEnd()));
   }
   bool FailAt(size_t line, size_t column, std::string reason) {
     fault_->line = line;
@@ -73,8 +72,8 @@ class CanonicalCursor {
 };
 
 bool ReadCell(CanonicalCursor& cursor, const char* which, BoardCell* cell) {
-  const std::string letter = std::string(Say("буква a–z ", "a letter a–z of ")) + which;
-  const std::string digit = std::string(Say("цифра 1–9 ", "a digit 1–9 of ")) + which;
+  const std::string letter = std::string(Say(texts::kALetterAZOf)) + which;
+  const std::string digit = std::string(Say(texts::kADigit19Of)) + which;
   if (!IsCell(LetterIndex(cursor.Peek()), 1)) return cursor.Fail(letter);
   cell->letter = LetterIndex(cursor.Peek());
   cursor.Take();
@@ -85,14 +84,14 @@ bool ReadCell(CanonicalCursor& cursor, const char* which, BoardCell* cell) {
 }
 
 bool ReadFaceNumber(CanonicalCursor& cursor, int32_t face, int32_t* number) {
-  const std::string name = Say("число грани ", "the number of face ") + std::to_string(face);
+  const std::string name = Say(texts::kTheNumberOfFace) + std::to_string(face);
   const size_t line = cursor.line();
   const size_t column = cursor.column();
   bool negative = cursor.Peek() == '-';
   if (negative) cursor.Take();
   char digit = 0;
-  if (!cursor.Expect('0', '9', (name + (negative ? Say(", его цифра", ", its digit")
-                                              : Say(", цифра или «-»", ", a digit or «-»")))
+  if (!cursor.Expect('0', '9', (name + (negative ? Say(texts::kItsDigit)
+                                              : Say(texts::kADigitOr)))
                          .c_str(),
                      &digit))
     return false;
@@ -107,13 +106,13 @@ bool ReadFaceNumber(CanonicalCursor& cursor, int32_t face, int32_t* number) {
     ++digits;
   }
   if (leadingZero && digits > 1)
-    return cursor.FailAt(line, column, name + Say(": ведущий ноль", ": a leading zero"));
+    return cursor.FailAt(line, column, name + Say(texts::kALeadingZero));
   if (leadingZero && negative)
-    return cursor.FailAt(line, column, name + Say(": -0 пишется как 0", ": -0 is written 0"));
+    return cursor.FailAt(line, column, name + Say(texts::k0IsWritten0));
   if (negative) value = -value;
   if (!FitsInteger(value))
     return cursor.FailAt(line, column,
-                         name + Say(": вне пределов ", ": outside ") +
+                         name + Say(texts::kOutside) +
                              std::to_string(kIntegerLowest) +
                              ".." + std::to_string(kIntegerHighest));
   *number = static_cast<int32_t>(value);
@@ -124,21 +123,20 @@ bool ReadFaceNumber(CanonicalCursor& cursor, int32_t face, int32_t* number) {
 
 bool ReadCanonicalInput(TextView file, DieCase* test, InputFault* fault) {
   CanonicalCursor cursor(file, fault);
-  const char* oneBlank = Say("один пробел", "one blank");
-  if (!ReadCell(cursor, Say("начальной клетки", "the start cell"), &test->start) ||
+  const char* oneBlank = Say(texts::kOneBlank);
+  if (!ReadCell(cursor, Say(texts::kOfTheStartCell), &test->start) ||
       !cursor.ExpectByte(' ', oneBlank) ||
-      !ReadCell(cursor, Say("конечной клетки", "the end cell"), &test->end) ||
-      !cursor.ExpectByte('\n', Say("конец первой строки (LF)", "the first line's end (LF)")))
+      !ReadCell(cursor, Say(texts::kOfTheEndCell), &test->end) ||
+      !cursor.ExpectByte('\n', Say(texts::kTheFirstLinesEndLF)))
     return false;
   for (int32_t face = 1; face <= 6; ++face) {
     if (!ReadFaceNumber(cursor, face, &test->faceNumbers[face - 1])) return false;
     if (face < 6 && !cursor.ExpectByte(' ', oneBlank)) return false;
   }
-  if (!cursor.ExpectByte('\n', Say("конец второй строки (LF)", "the second line's end (LF)")))
+  if (!cursor.ExpectByte('\n', Say(texts::kTheSecondLinesEndLF)))
     return false;
   if (!cursor.AtEnd())
-    return cursor.Fail(Say("конец файла после второй строки",
-                           "the end of the file after the second line"));
+    return cursor.Fail(Say(texts::kTheEndOfTheFileAfter));
   return true;
 }
 
@@ -148,16 +146,14 @@ bool ValidateCaseInput(TextView file, InputFault* fault) {
   DiePath path;
   // Any two cells a1..z9 are joined within the cell limit.
   if (SolveDiePath(test, &path) != SolveFound) {
-    fault->reason = Say("пути нет", "there is no path");
+    fault->reason = Say(texts::kThereIsNoPath);
     return false;
   }
   if (!FitsInteger(path.length)) {
-    fault->reason = Say("наименьшая длина ", "the least length ") +
-                    std::to_string(path.length) + Say(" вне пределов ", " is outside ") +
+    fault->reason = Say(texts::kTheLeastLength) +
+                    std::to_string(path.length) + Say(texts::kIsOutside) +
                     std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest) +
-                    Say(": проверка не прочтёт её ни в ответе жюри, ни у участника",
-                        ": the checker reads it neither in the jury's answer nor in an "
-                        "output");
+                    Say(texts::kTheCheckerReadsItNeither);
     return false;
   }
   return true;

@@ -12,8 +12,8 @@ namespace {
 std::string Quoted(const char* text) { return std::string("«") + text + "»"; }
 
 std::string RangeText(const ToolOption& option) {
-  return Say("ожидалось целое число от ", "an integer from ") + std::to_string(option.lowest) +
-         Say(" до ", " to ") + std::to_string(option.highest) + Say("", " was expected");
+  return Say(texts::kAnIntegerFrom) + std::to_string(option.lowest) +
+         Say(texts::kTo) + std::to_string(option.highest) + Say(texts::kWasExpected);
 }
 
 // The option named by argument, which may carry "=value"; nullptr if none.
@@ -92,19 +92,19 @@ ParsedCommandLine ParseCommandLine(const ToolSyntax& syntax,
     const char* value = nullptr;
     const ToolOption* option = FindOption(options, argument, &value);
     if (option == nullptr)
-      return Refused(Say("неизвестный параметр ", "unknown option ") + Quoted(argument));
+      return Refused(Say(texts::kUnknownOption) + Quoted(argument));
     for (const ToolOption* earlier : seen)
       if (earlier == option)
-        return Refused(std::string(option->name) + Say(" задан дважды", " given twice"));
+        return Refused(std::string(option->name) + Say(texts::kGivenTwice));
     seen.push_back(option);
     if (option->valueName == nullptr) {
       if (value != nullptr)
         return Refused(std::string(option->name) +
-                       Say(" не принимает значения", " takes no value"));
+                       Say(texts::kTakesNoValue));
     } else if (value == nullptr) {
       if (i + 1 == argc)
-        return Refused(std::string(Say("после ", "")) + option->name +
-                       Say(" не хватает значения ", " lacks its value ") + option->valueName);
+        return Refused(std::string(Say(texts::kAfterOption)) + option->name +
+                       Say(texts::kLacksItsValue) + option->valueName);
       value = argv[++i];
     }
     if (option->given != nullptr) *option->given = true;
@@ -117,19 +117,18 @@ ParsedCommandLine ParseCommandLine(const ToolSyntax& syntax,
   }
   const int64_t count = static_cast<int64_t>(parsed.arguments.size());
   if (count < syntax.fewestArguments)
-    return Refused(std::string(Say("не хватает аргументов: нужно ",
-                                   "too few arguments: wanted ")) +
-                   InUserLanguage(syntax.arguments));
+    return Refused(std::string(Say(texts::kTooFewArgumentsWanted)) +
+                   Say(syntax.arguments));
   if (syntax.mostArguments >= 0 && count > syntax.mostArguments)
-    return Refused(Say("лишний аргумент ", "an argument too many: ") +
+    return Refused(Say(texts::kAnArgumentTooMany) +
                    Quoted(parsed.arguments[static_cast<size_t>(syntax.mostArguments)]));
   return parsed;
 }
 
 std::string Usage(const ToolSyntax& syntax, std::span<const ToolOption> options) {
-  std::string text = std::string(Say("использование: ", "usage: ")) + syntax.tool +
-                     Say(" [параметры] ", " [options] ") + InUserLanguage(syntax.arguments) +
-                     "\n" + InUserLanguage(syntax.purpose) + Say("\nпараметры:\n", "\noptions:\n");
+  std::string text = std::string(Say(texts::kUsage)) + syntax.tool +
+                     Say(texts::kOptionsInUsage) + Say(syntax.arguments) +
+                     "\n" + Say(syntax.purpose) + Say(texts::kOptionsHeading);
   auto line = [&text](std::string left, const char* help) {
     // Names and value names are ASCII, so bytes are columns.
     left.resize(left.size() < 20 ? 20 : left.size() + 1, ' ');
@@ -139,9 +138,9 @@ std::string Usage(const ToolSyntax& syntax, std::span<const ToolOption> options)
     line(std::string(option.name) +
              (option.valueName != nullptr ? std::string(" ") + option.valueName
                                           : std::string()),
-         InUserLanguage(option.help));
-  line("--help", InUserLanguage("эта справка"));
-  line("--version", InUserLanguage("номер выпуска"));
+         Say(option.help));
+  line("--help", Say(texts::kHelpHelp));
+  line("--version", Say(texts::kVersionHelp));
   return text;
 }
 
@@ -157,7 +156,7 @@ bool ProceedWith(const ToolSyntax& syntax, const ParsedCommandLine& parsed,
       return false;
     case ParseRefused:
       Complain(syntax.tool, parsed.message);
-      WriteErrorLine(std::string(Say("(справка: ", "(help: ")) + syntax.tool + " --help)");
+      WriteErrorLine(std::string(Say(texts::kHelp)) + syntax.tool + " --help)");
       *status = kStatusUsage;
       return false;
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/jury_kit/user_language.h"
+
 // Every jury tool reads its command line this one way: options anywhere
 // among the arguments, as "--name value" or "--name=value", "--" ends the
 // options, "--help" prints the usage on standard output.
@@ -13,7 +15,7 @@
 struct ToolOption {
   const char* name;       // "--seed"
   const char* valueName;  // "S"; nullptr for a flag
-  const char* help;       // one line
+  ToolText help;          // one line
   // A number's range, both included; numbers are plain decimals.
   int64_t lowest = 0;
   int64_t highest = 0;
@@ -25,8 +27,8 @@ struct ToolOption {
 
 struct ToolSyntax {
   const char* tool;       // "diepath-gen"
-  const char* arguments;  // "ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА"
-  const char* purpose;    // what the tool does, a few lines
+  ToolText arguments;     // "ВХОДНОЙ_ФАЙЛ ФАЙЛ_ОТВЕТА"
+  ToolText purpose;       // what the tool does, a few lines
   int32_t fewestArguments;
   int32_t mostArguments;  // -1: no limit
 };

@@ -43,7 +43,7 @@ TEST(CommandLineTest, NumbersArePlainDecimalsWithinTheRange) {
   }
 }
 
-const ToolSyntax kSyntax = {"tool", "A B", "Что делает.", 1, 2};
+const ToolSyntax kSyntax = {"tool", {"A B", "A B"}, {"Что делает.", "What it does."}, 1, 2};
 
 struct LineCase {
   std::vector<const char*> arguments;  // after the program's name
@@ -74,9 +74,9 @@ TEST(CommandLineTest, ParsesOptionsAmongArgumentsAndSaysWhatIsWrong) {
     int64_t seed = 1;
     bool traced = false;
     const ToolOption options[] = {
-        {.name = "--seed", .valueName = "S", .help = "зерно", .lowest = -10,
+        {.name = "--seed", .valueName = "S", .help = {"зерно", "seed"}, .lowest = -10,
          .highest = 10, .number = &seed},
-        {.name = "--trace", .valueName = nullptr, .help = "след", .given = &traced},
+        {.name = "--trace", .valueName = nullptr, .help = {"след", "trace"}, .given = &traced},
     };
     std::vector<const char*> argv = {"tool"};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
@@ -99,7 +99,7 @@ TEST(CommandLineTest, ParsesOptionsAmongArgumentsAndSaysWhatIsWrong) {
 TEST(CommandLineTest, HelpListsEveryOption) {
   int64_t seed = 1;
   const ToolOption options[] = {
-      {.name = "--seed", .valueName = "S", .help = "зерно", .number = &seed}};
+      {.name = "--seed", .valueName = "S", .help = {"зерно", "seed"}, .number = &seed}};
   const char* argv[] = {"tool", "a", "--help", "--cells"};
   ParsedCommandLine parsed = ParseCommandLine(kSyntax, options, 4, argv);
   ASSERT_EQ(parsed.outcome, ParseHelp);

@@ -60,35 +60,35 @@ InputReading ReadCaseInput(TextView file, DieCase* test) {
 std::string DescribeInputFault(const InputReading& reading) {
   std::string text;
   switch (reading.field) {
-    case FieldStartCell: text = Say("начальная клетка: ", "the start cell: "); break;
-    case FieldEndCell: text = Say("конечная клетка: ", "the end cell: "); break;
+    case FieldStartCell: text = Say(texts::kTheStartCellColon); break;
+    case FieldEndCell: text = Say(texts::kTheEndCellColon); break;
     case FieldFaceNumber:
-      text = Say("число грани ", "the number of face ");
+      text = Say(texts::kTheNumberOfFace);
       text += static_cast<char>('0' + reading.face);
       text += ": ";
       break;
   }
   switch (reading.outcome) {
-    case InputOk: text += Say("ошибки нет", "no fault"); break;
+    case InputOk: text += Say(texts::kNoFault); break;
     case InputEndsInCell:
-      text += Say("файл кончился раньше клетки", "the file ends before the cell");
+      text += Say(texts::kTheFileEndsBeforeThe);
       break;
     case InputNotACell:
-      text += Say("ожидались буква a–z и цифра 1–9", "a letter a–z and a digit 1–9 were expected");
+      text += Say(texts::kALetterAZAnd);
       // The checker reads the start cell from the very first byte.
       if (reading.field == FieldStartCell)
-        text += Say(" в самом начале файла", " at the very start of the file");
+        text += Say(texts::kAtTheVeryStartOf);
       break;
     case InputNumberMissing:
-      text += Say("файл кончился раньше числа", "the file ends before the number");
+      text += Say(texts::kTheFileEndsBeforeTheNumber);
       break;
     case InputTokenTooLong:
-      text += Say("слово длиннее ", "a word longer than ") + std::to_string(kWordCapacity) +
-              Say(" символов", " characters");
+      text += Say(texts::kAWordLongerThan) + std::to_string(kWordCapacity) +
+              Say(texts::kCharacters);
       break;
-    case InputNotAnInteger: text += Say("это не целое число", "it is not an integer"); break;
+    case InputNotAnInteger: text += Say(texts::kItIsNotAnInteger); break;
     case InputNumberTooLarge:
-      text += Say("число вне пределов ", "a number outside ") + std::to_string(kIntegerLowest) +
+      text += Say(texts::kANumberOutside) + std::to_string(kIntegerLowest) +
               ".." +
               std::to_string(kIntegerHighest);
       break;

@@ -28,23 +28,23 @@ std::string JuryTestFault(TextView input, const std::optional<std::string>& answ
   InputFault fault;
   DieCase test;
   if (!ReadCanonicalInput(input, &test, &fault)) {
-    std::string where = Say("вход", "input");
+    std::string where = Say(texts::kInput);
     if (fault.line > 0)
       where += " " + std::to_string(fault.line) + ":" + std::to_string(fault.column);
     return where + ": " + fault.reason;
   }
   DiePath optimum;
   if (SolveDiePath(test, &optimum) != SolveFound || !FitsInteger(optimum.length))
-    return Say("вход: наименьшая длина вне ", "input: the least length is outside ") +
+    return Say(texts::kInputTheLeastLengthIs) +
            std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest);
-  if (!answer) return Say("нет файла ответа", "no answer file");
+  if (!answer) return Say(texts::kNoAnswerFile);
   int32_t length = 0;
   if (!ReadAnswerLength(*answer, &length))
-    return Say("ответ: в начале нет длины в ", "answer: it does not start with a length in ") +
+    return Say(texts::kAnswerItDoesNotStart) +
            std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest);
   if (length != optimum.length)
-    return Say("ответ ", "answer ") + std::to_string(length) +
-           Say(", а наименьшая длина ", ", but the least length is ") +
+    return Say(texts::kAnswer) + std::to_string(length) +
+           Say(texts::kButTheLeastLengthIs) +
            std::to_string(optimum.length);
   return std::string();
 }

@@ -14,8 +14,8 @@ BoundedRead ReadTestFile(const char* name, std::string* contents) {
 
 std::string TestFileFault(BoundedRead reading) {
   if (reading == BoundedReadTooLarge)
-    return Say(": файл длиннее ", ": the file is longer than ") +
+    return Say(texts::kTheFileIsLongerThan) +
            std::to_string(kMostTestFileBytes) +
-           Say(" байт, тест таким не бывает", " bytes, which no test is");
-  return Say(": не удалось прочитать файл", ": could not read the file") + SystemReason();
+           Say(texts::kBytesWhichNoTestIs);
+  return Say(texts::kCouldNotReadTheFile) + SystemReason();
 }

@@ -34,20 +34,16 @@ bool WriteToolFile(const char* tool, const std::string& name,
     case platform::WriteDone:
       return true;
     case platform::WriteRefused:
-      Complain(tool, name + Say(": это один из файлов теста, его менять нельзя",
-                                ": it is one of the test's files, which must not change"));
+      Complain(tool, name + Say(texts::kItIsOneOfThe));
       return false;
     case platform::WriteSharedKept:
-      Complain(tool, name + Say(": у файла есть и другие имена или это ссылка, а новый файл "
-                                "встать на его место здесь не может; ничего не изменено",
-                                ": the file has other names, or the name is a link, and no "
-                                "new file can take its place here; nothing was changed") +
+      Complain(tool, name + Say(texts::kTheFileHasOtherNames) +
                          SystemReason());
       return false;
     case platform::WriteFailed:
       break;
   }
-  Complain(tool, name + Say(": не удалось записать файл", ": could not write the file") +
+  Complain(tool, name + Say(texts::kCouldNotWriteTheFile) +
                      SystemReason());
   return false;
 }

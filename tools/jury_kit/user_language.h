@@ -8,9 +8,19 @@
 // Russian for a Russian locale, English for any other or for none.
 Language UserLanguage();
 
-// The text in the language: a tool's message written once in each.
-inline const char* Say(Language language, const char* russian, const char* english) {
-  return language == LanguageEnglish ? english : russian;
+// A text of the tools in both languages, UTF-8; the catalogue holds them
+// all (tools/jury_kit/tool_texts.h).
+struct ToolText {
+  const char* russian;
+  const char* english;
+};
+
+// The text in the language.
+inline const char* Say(Language language, const ToolText& text) {
+  return language == LanguageEnglish ? text.english : text.russian;
 }
+
+// The text in the user's language.
+inline const char* Say(const ToolText& text) { return Say(UserLanguage(), text); }
 
 #endif  // TOOLS_JURY_KIT_USER_LANGUAGE_H_

@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "framework/statuses.h"
-#include "tools/jury_kit/user_language.h"
+#include "tools/jury_kit/tool_texts.h"
 
 namespace {
 
 std::string SignalName(int signal, Language language) {
   const char* name = strsignal(signal);
-  return Say(language, "сигнал ", "signal ") + std::to_string(signal) +
+  return Say(language, texts::kSignal) + std::to_string(signal) +
          (name != nullptr ? std::string(" (") + name + ")" : "");
 }
 
@@ -17,7 +17,7 @@ std::string SignalName(int signal, Language language) {
 std::string AgainstLimit(const char* what, int64_t used, int64_t limit, const char* unit,
                          Language language) {
   return std::string(what) + " " + std::to_string(used) + " " + unit +
-         Say(language, ", предел ", ", limit ") + std::to_string(limit) + " " + unit;
+         Say(language, texts::kLimit) + std::to_string(limit) + " " + unit;
 }
 
 int64_t Mebibytes(int64_t bytes) { return bytes >> 20; }
@@ -43,43 +43,43 @@ const char* VerdictName(SolutionVerdict verdict) {
 
 Judgement JudgeSolutionRun(const SolutionRun& run, const SolutionLimits& limits,
                            CheckFiles files, Language language) {
-  const char* mebibytes = Say(language, " МиБ, убито", " MiB, killed");
+  const char* mebibytes = Say(language, texts::kMiBKilled);
   Judgement judgement;
   switch (run.end) {
     case SolutionNotStarted:
       judgement.verdict = VerdictRuntimeError;
-      judgement.reason = Say(language, "не запустилось: ", "did not start: ") + run.startFailure;
+      judgement.reason = Say(language, texts::kSolutionDidNotStart) + run.startFailure;
       return judgement;
     case SolutionSignalled:
       judgement.verdict = VerdictRuntimeError;
-      judgement.reason = Say(language, "убито: ", "killed: ") + SignalName(run.signal, language);
+      judgement.reason = Say(language, texts::kKilledColon) + SignalName(run.signal, language);
       return judgement;
     case SolutionCpuLimit:
       judgement.verdict = VerdictTimeLimit;
-      judgement.reason = AgainstLimit(Say(language, "время процессора", "CPU time"),
+      judgement.reason = AgainstLimit(Say(language, texts::kCPUTime),
                                       run.cpuMilliseconds,
-                                      limits.cpuMilliseconds, Say(language, "мс", "ms"),
+                                      limits.cpuMilliseconds, Say(language, texts::kMilliseconds),
                                       language);
       return judgement;
     case SolutionWallLimit:
       judgement.verdict = VerdictTimeLimit;
-      judgement.reason = AgainstLimit(Say(language, "время по часам", "wall time"),
+      judgement.reason = AgainstLimit(Say(language, texts::kWallTime),
                                       run.wallMilliseconds,
-                                      limits.wallMilliseconds, Say(language, "мс", "ms"),
+                                      limits.wallMilliseconds, Say(language, texts::kMilliseconds),
                                       language) +
-                         Say(language, ", убито", ", killed");
+                         Say(language, texts::kCommaKilled);
       return judgement;
     case SolutionMemoryLimit:
       judgement.verdict = VerdictMemoryLimit;
       judgement.reason =
-          AgainstLimit(Say(language, "память", "memory"),
+          AgainstLimit(Say(language, texts::kMemory),
                        MebibytesUp(run.peakMemoryBytes),
-                       Mebibytes(limits.memoryBytes), Say(language, "МиБ", "MiB"), language) +
-          Say(language, ", убито", ", killed");
+                       Mebibytes(limits.memoryBytes), Say(language, texts::kMiB), language) +
+          Say(language, texts::kCommaKilled);
       return judgement;
     case SolutionOutputLimit:
       judgement.verdict = VerdictOutputLimit;
-      judgement.reason = Say(language, "вывод больше предела ", "output over the limit of ") +
+      judgement.reason = Say(language, texts::kOutputOverTheLimitOf) +
                          std::to_string(Mebibytes(limits.outputBytes)) + mebibytes;
       return judgement;
     case SolutionExited:
@@ -87,7 +87,7 @@ Judgement JudgeSolutionRun(const SolutionRun& run, const SolutionLimits& limits,
   }
   if (run.exitStatus != 0) {
     judgement.verdict = VerdictRuntimeError;
-    judgement.reason = Say(language, "код выхода ", "exit status ") + std::to_string(run.exitStatus);
+    judgement.reason = Say(language, texts::kExitStatus) + std::to_string(run.exitStatus);
     return judgement;
   }
   files.contents[1] = run.output;

@@ -19,14 +19,14 @@ std::string Failure(const SolutionRun& run) {
   switch (run.end) {
     case SolutionExited:
       return run.exitStatus == 0 ? std::string()
-                                 : Say("код выхода ", "exit status ") +
+                                 : Say(texts::kExitStatus) +
                                        std::to_string(run.exitStatus);
-    case SolutionSignalled: return Say("убит сигналом ", "killed by signal ") + std::to_string(run.signal);
+    case SolutionSignalled: return Say(texts::kKilledBySignal) + std::to_string(run.signal);
     case SolutionCpuLimit:
-    case SolutionWallLimit: return Say("превысил предел времени", "over the time limit");
-    case SolutionMemoryLimit: return Say("превысил предел памяти", "over the memory limit");
-    case SolutionOutputLimit: return Say("превысил предел вывода", "over the output limit");
-    case SolutionNotStarted: return Say("не запустился: ", "did not start: ") + run.startFailure;
+    case SolutionWallLimit: return Say(texts::kOverTheTimeLimit);
+    case SolutionMemoryLimit: return Say(texts::kOverTheMemoryLimit);
+    case SolutionOutputLimit: return Say(texts::kOverTheOutputLimit);
+    case SolutionNotStarted: return Say(texts::kProgramDidNotStart) + run.startFailure;
   }
   return "?";
 }
@@ -36,12 +36,12 @@ std::string SingleCommand(const GeneratorSettings& board) {
          std::to_string(board.area.letterCount) + " --digits " +
          std::to_string(board.area.digitCount) + " --min-face " +
          std::to_string(board.lowestFace) + " --max-face " + std::to_string(board.highestFace) +
-         Say(" ВХОД ОТВЕТ", " INPUT ANSWER");
+         Say(texts::kINPUTANSWER);
 }
 
 std::string SetCommand(int64_t seed, int32_t setIndex) {
   return "diepath-gen --seed " + std::to_string(seed) + " --set-test " +
-         std::to_string(setIndex) + Say(" ВХОД ОТВЕТ", " INPUT ANSWER");
+         std::to_string(setIndex) + Say(texts::kINPUTANSWER);
 }
 
 // The index in gen's set of the nth test (from 1) of the kind.
@@ -91,28 +91,26 @@ StressDraw DrawStressTest(const StressSource& source, int64_t index, const Progr
   const SolutionRun generated = run(command, std::string());
   const std::string failure = Failure(generated);
   if (!failure.empty())
-    return JuryFault(drawn, Say("генератор ", "the generator ") + failure);
+    return JuryFault(drawn, Say(texts::kTheGenerator) + failure);
   const std::string& input = generated.output;
   InputFault fault;
   if (!ReadCanonicalInput(TextView(input.data(), input.size()), &drawn->test, &fault))
-    return JuryFault(drawn, Say("генератор дал негодный тест: ",
-                                "the generator gave an invalid test: ") +
+    return JuryFault(drawn, Say(texts::kTheGeneratorGaveAnInvalid) +
                                 std::to_string(fault.line) + ":" + std::to_string(fault.column) +
                                 ": " + fault.reason);
   if (SolveDiePath(drawn->test, &drawn->solution) != SolveFound ||
       !FitsInteger(drawn->solution.length))
-    return JuryFault(drawn, Say("генератор дал тест, длина которого вне ",
-                                "the generator gave a test whose least length is outside ") +
+    return JuryFault(drawn, Say(texts::kTheGeneratorGaveATest) +
                                 std::to_string(kIntegerLowest) + ".." +
                                 std::to_string(kIntegerHighest));
   if (source.model.empty()) return StressDrawn;
   const SolutionRun modelled = run(source.model, input);
   const std::string modelFailure = Failure(modelled);
   if (!modelFailure.empty())
-    return JuryFault(drawn, Say("эталонное решение ", "the model solution ") + modelFailure);
+    return JuryFault(drawn, Say(texts::kTheModelSolution) + modelFailure);
   const std::string answerFault =
       JuryTestFault(TextView(input.data(), input.size()), modelled.output);
   if (!answerFault.empty())
-    return JuryFault(drawn, Say("эталонное решение: ", "the model solution: ") + answerFault);
+    return JuryFault(drawn, Say(texts::kTheModelSolutionColon) + answerFault);
   return StressDrawn;
 }

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "tools/jury_kit/jury_message.h"
-#include "tools/jury_kit/user_language.h"
+#include "tools/jury_kit/tool_texts.h"
 
 bool FolderTests(const char* tool, const std::string& folder, Language language,
                  std::vector<std::string>* stems) {
@@ -22,8 +22,7 @@ bool FolderTests(const char* tool, const std::string& folder, Language language,
       stems->push_back(name.substr(0, name.size() - 3));
   }
   if (error) {
-    Complain(tool, folder + Say(language, ": не удалось прочитать каталог (",
-                                ": the folder cannot be read (") +
+    Complain(tool, folder + Say(language, texts::kTheFolderCannotBeRead) +
                        error.message() + ")");
     return false;
   }
@@ -34,13 +33,11 @@ bool FolderTests(const char* tool, const std::string& folder, Language language,
     if (std::filesystem::exists(std::filesystem::path(folder) / (stem + ".ans"), ignored))
       return false;
     Complain(tool, (std::filesystem::path(folder) / (stem + ".in")).string() +
-                       Say(language, ": рядом нет ответа .ans, не судится",
-                           ": no .ans beside it, not judged"));
+                       Say(language, texts::kNoAnsBesideItNot));
     return true;
   });
   if (stems->empty()) {
-    Complain(tool, folder + Say(language, ": в каталоге нет ни одного теста: входа .in с ответом .ans",
-                                ": the folder holds no test: no .in with its .ans"));
+    Complain(tool, folder + Say(language, texts::kTheFolderHoldsNoTest));
     return false;
   }
   return true;

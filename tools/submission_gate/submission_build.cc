@@ -6,7 +6,7 @@
 #include "tools/solution_runs/solution_process.h"
 #include "tools/jury_kit/jury_message.h"
 #include "tools/jury_kit/tool_file.h"
-#include "tools/jury_kit/user_language.h"
+#include "tools/jury_kit/tool_texts.h"
 #include "util/whole_file.h"
 
 namespace {
@@ -52,8 +52,7 @@ std::vector<std::string> BuildMessages(const SolutionRun& run, Language language
   }
   if (!line.empty()) flush();
   if (run.errorCut)
-    lines.push_back(Say(language, "(сообщения обрезаны: больше 64 КиБ)",
-                        "(the messages are cut: over 64 KiB)"));
+    lines.push_back(Say(language, texts::kTheMessagesAreCutOver));
   return lines;
 }
 
@@ -68,10 +67,10 @@ BuiltSubmission BuildSubmission(const Submission& submission, const std::string&
   switch (ReadFileUpTo(submission.source.c_str(), kMostSourceBytes, &contents)) {
     case BoundedReadWhole: break;
     case BoundedReadTooLarge:
-      built.failure = Say(language, "исходник больше 1 МиБ", "the source is over 1 MiB");
+      built.failure = Say(language, texts::kTheSourceIsOver1);
       return built;
     case BoundedReadFailed:
-      built.failure = Say(language, "исходник не прочитать", "the source cannot be read");
+      built.failure = Say(language, texts::kTheSourceCannotBeRead);
       return built;
   }
   Placeholders values;
@@ -84,7 +83,7 @@ BuiltSubmission BuildSubmission(const Submission& submission, const std::string&
   keep.AddNamed(submission.source.c_str());
   const bool copied = WriteToolFile("diepath-judge submissions", values.source, contents, keep);
   if (!copied) {
-    built.failure = Say(language, "копию исходника не записать", "the source cannot be copied");
+    built.failure = Say(language, texts::kTheSourceCannotBeCopied);
     return built;
   }
   built.runCommand = Filled(submission.language->run, values);
@@ -105,16 +104,15 @@ BuiltSubmission BuildSubmission(const Submission& submission, const std::string&
   switch (run.end) {
     case SolutionExited:
       if (run.exitStatus == 0) break;
-      built.failure = Say(language, "сборка завершилась с кодом ", "the build exited with status ") +
+      built.failure = Say(language, texts::kTheBuildExitedWithStatus) +
                       std::to_string(run.exitStatus);
       return built;
     case SolutionNotStarted:
-      built.failure = Say(language, "сборка не запустилась: ", "the build did not start: ") +
+      built.failure = Say(language, texts::kTheBuildDidNotStart) +
                       run.startFailure;
       return built;
     default:
-      built.failure = Say(language, "сборка прервана: превышен предел или сигнал",
-                          "the build was stopped: a limit or a signal");
+      built.failure = Say(language, texts::kTheBuildWasStoppedA);
       return built;
   }
   built.messages.clear();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/jury_kit/user_language.h"
+#include "tools/jury_kit/tool_texts.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ std::vector<Contradiction> Contradictions(const std::vector<GateSubmission>& sub
   for (size_t s = 0; s < submissions.size(); ++s) {
     const GateSubmission& submission = submissions[s];
     if (!submission.built) {
-      found.push_back({s, Say(language, "не собрано", "not built")});
+      found.push_back({s, Say(language, texts::kNotBuilt)});
       continue;
     }
     for (const GateTestSet& set : sets) {
@@ -76,36 +76,30 @@ std::vector<Contradiction> Contradictions(const std::vector<GateSubmission>& sub
       });
       if (failedCheck != row.end())
         found.push_back({s, Where(set, static_cast<size_t>(failedCheck - row.begin())) +
-                                Say(language, ": отказ проверки — виноват тест или его ответ",
-                                    ": the checker failed, the test or its answer is at fault")});
+                                Say(language, texts::kTheCheckerFailedTheTest)});
       const int first = FirstFailing(set, s);
       const int64_t failing = FailingCount(set, s);
       if (submission.expected == ExpectAccepted) {
         if (first >= 0)
           found.push_back({s, Where(set, static_cast<size_t>(first)) + ": " +
                                   VerdictName(row[static_cast<size_t>(first)].verdict) +
-                                  Say(language, ", а должно быть принято",
-                                      ", where it must be accepted")});
+                                  Say(language, texts::kWhereItMustBeAccepted)});
         continue;
       }
       if (failing == 0) {
-        found.push_back({s, set.folder + Say(language, ": принято на каждом тесте",
-                                             ": accepted on every test")});
+        found.push_back({s, set.folder + Say(language, texts::kAcceptedOnEveryTest)});
         continue;
       }
       if (failing < rules.fewestFailing)
-        found.push_back({s, set.folder + Say(language, ": не принято только на ",
-                                             ": fails only ") +
-                                std::to_string(failing) + Say(language, " тестах из ", " of ") +
+        found.push_back({s, set.folder + Say(language, texts::kFailsOnly) +
+                                std::to_string(failing) + Say(language, texts::kTestsOutOf) +
                                 std::to_string(set.tests.size()) +
-                                Say(language, ", а нужно хотя бы на ", " tests, fewer than ") +
+                                Say(language, texts::kTestsFewerThan) +
                                 std::to_string(rules.fewestFailing)});
       if (submission.expected == ExpectTimeLimit && !Shows(set, s, VerdictTimeLimit))
-        found.push_back({s, set.folder + Say(language, ": ни разу не превысило предел времени",
-                                             ": never over the time limit")});
+        found.push_back({s, set.folder + Say(language, texts::kNeverOverTheTimeLimit)});
       if (submission.expected == ExpectRunTimeError && !Shows(set, s, VerdictRuntimeError))
-        found.push_back({s, set.folder + Say(language, ": ни разу не упало",
-                                             ": never crashes")});
+        found.push_back({s, set.folder + Say(language, texts::kNeverCrashes)});
     }
   }
   return found;

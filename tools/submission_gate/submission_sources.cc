@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "tools/jury_kit/user_language.h"
+#include "tools/jury_kit/tool_texts.h"
 
 namespace {
 
@@ -148,8 +148,7 @@ SubmissionsFound FindSubmissions(const std::string& folder, const GateLanguages&
            name != OutcomeFolder(static_cast<ExpectedOutcome>(outcome)))
       ++outcome;
     if (outcome == kExpectedOutcomeCount) {
-      found.skipped.push_back(name + "/: " + Say(language, "не каталог вердикта",
-                                                 "not a verdict's folder"));
+      found.skipped.push_back(name + "/: " + Say(language, texts::kNotAVerdictsFolder));
       continue;
     }
     std::vector<std::filesystem::directory_entry> files;
@@ -162,7 +161,7 @@ SubmissionsFound FindSubmissions(const std::string& folder, const GateLanguages&
       const std::string fileName = file.path().filename().string();
       const std::string shown = name + "/" + fileName;
       if (!file.is_regular_file(ignored)) {
-        found.skipped.push_back(shown + ": " + Say(language, "не файл", "not a file"));
+        found.skipped.push_back(shown + ": " + Say(language, texts::kNotAFile));
         continue;
       }
       Submission submission;
@@ -171,8 +170,7 @@ SubmissionsFound FindSubmissions(const std::string& folder, const GateLanguages&
       submission.expected = static_cast<ExpectedOutcome>(outcome);
       submission.language = languages.For(fileName);
       if (submission.language == nullptr) {
-        found.skipped.push_back(shown + ": " + Say(language, "язык не известен по расширению",
-                                                   "no language for its extension"));
+        found.skipped.push_back(shown + ": " + Say(language, texts::kNoLanguageForItsExtension));
         continue;
       }
       found.submissions.push_back(std::move(submission));

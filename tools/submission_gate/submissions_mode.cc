@@ -25,7 +25,8 @@
 #include "tools/submission_gate/submission_sources.h"
 #include "tools/jury_kit/test_file.h"
 #include "tools/solution_runs/test_folder.h"
-#include "tools/jury_kit/user_language.h"
+#include "tools/jury_kit/limit_texts.h"
+#include "tools/jury_kit/tool_texts.h"
 
 namespace {
 
@@ -33,18 +34,6 @@ const char kTool[] = "diepath-judge submissions";
 constexpr int kStatusContradiction = 1;
 // As run's: a test of a set, not a submission, is at fault.
 constexpr int kStatusJuryFault = 3;
-
-const char kPurpose[] =
-    "Каждое решение каталога РЕШЕНИЯ, разложенное по вердиктам (accepted/,\n"
-    "wrong_answer/, time_limit_exceeded/, run_time_error/), на каждом тесте\n"
-    "каждого набора --tests, как run: исходники .c, .cc, .cpp, .cxx и .py\n"
-    "собираются во временном каталоге, командой из слов, без оболочки ({source}\n"
-    "— копия исходника, {program} — что собрать, {submissions} — каталог\n"
-    "РЕШЕНИЯ). Таблица: вердикт и мс ЦП в каждой клетке, первый непринятый тест\n"
-    "каждого решения; тесты, на которых не падает ни одно неверное, решения,\n"
-    "которые ловит один тест, и запас предела времени по правилам problemtools\n"
-    "(legacy) и формата 2025-09. Код выхода 0, если каждый исход согласен с\n"
-    "каталогом решения, 1, если нет, 3, если неверен тест жюри";
 
 struct Settings {
   std::vector<std::string> testFolders;
@@ -144,7 +133,7 @@ bool LoadTestSet(const std::string& folder, int jobs, LoadedSet* loaded, Languag
   };
   auto keep = [&](int64_t, Checked& checked) {
     if (!checked.fault.empty()) {
-      Complain(kTool, Say(language, "тест жюри неверен: ", "the jury's test is wrong: ") +
+      Complain(kTool, Say(language, texts::kTheJurysTestIsWrong) +
                           checked.fault);
       *juryFault = true;
     }
@@ -198,8 +187,7 @@ TestRun RunOnTest(const std::vector<std::string>& command, const LoadedTest& tes
   TestRun result;
   const WorkingFolder working(scratch);
   if (working.path().empty()) {
-    result.notStarted = Say(language, "не удалось создать рабочий каталог",
-                            "no working folder can be made");
+    result.notStarted = Say(language, texts::kNoWorkingFolderCanBe);
     return result;
   }
   result.ran = true;
@@ -244,8 +232,8 @@ std::string CellText(const GateCell& cell) {
 // fails each one under its column.
 std::string TableText(const std::vector<GateSubmission>& submissions, const GateTestSet& set,
                       Language language) {
-  const std::string heading = Say(language, "тест", "test");
-  const std::string first = Say(language, "первый", "first");
+  const std::string heading = Say(language, texts::kTestHeading);
+  const std::string first = Say(language, texts::kFirst);
   size_t nameWidth = std::max(Columns(heading), Columns(first));
   for (const std::string& test : set.tests) nameWidth = std::max(nameWidth, Columns(Shown(test)));
   size_t cellWidth = std::to_string(submissions.size()).size();
@@ -277,13 +265,13 @@ std::string Figure(double value) {
 std::string TimeText(const std::vector<GateSubmission>& submissions,
                      const std::vector<GateTestSet>& sets, const TimeFindings& times,
                      int64_t limit, Language language, int64_t* warnings) {
-  std::string text = Say(language, "предел времени ", "time limit ") + std::to_string(limit) +
-                     Say(language, " мс; ", " ms; ");
+  std::string text = Say(language, texts::kTimeLimit) + std::to_string(limit) +
+                     Say(language, texts::kMsSemicolon);
   if (!times.anyAccepted) {
-    text += Say(language, "ни одного принятого прогона\n", "no accepted run\n");
+    text += Say(language, texts::kNoAcceptedRun);
   } else {
-    text += Say(language, "самое медленное принятое: ", "slowest accepted: ") +
-            std::to_string(times.slowestAccepted) + Say(language, " мс (", " ms (") +
+    text += Say(language, texts::kSlowestAccepted) +
+            std::to_string(times.slowestAccepted) + Say(language, texts::kMsOpenBracket) +
             Shown(submissions[times.slowestSubmission].name) + ", " +
             Shown(sets[times.slowestSet].folder) +
             "/" + Shown(sets[times.slowestSet].tests[times.slowestTest]) + ")\n";
@@ -295,30 +283,30 @@ std::string TimeText(const std::vector<GateSubmission>& submissions,
     const TimeRule& rule = kTimeRules[r];
     const bool holds = times.acceptedHolds[r] && times.tleShort[r].empty();
     text += "  " + std::string(rule.name) + " (" + rule.settings + "): " +
-            (holds ? Say(language, "выполнено", "holds") : Say(language, "НЕ выполнено", "does NOT hold")) +
-            Say(language, "; принятые не дольше ", "; accepted ones within ") +
+            (holds ? Say(language, texts::kHolds) : Say(language, texts::kDoesNOTHold)) +
+            Say(language, texts::kAcceptedOnesWithin) +
             Figure(static_cast<double>(limit) / rule.acceptedMultiplier) +
-            Say(language, " мс", " ms") +
-            (anyTle ? std::string(Say(language, ", TLE дольше ", ", TLE ones past ")) +
+            Say(language, texts::kMsAfterNumber) +
+            (anyTle ? std::string(Say(language, texts::kTLEOnesPast)) +
                           Figure(static_cast<double>(limit) * rule.tleMargin) +
-                          Say(language, " мс", " ms")
-                    : std::string(Say(language, "; решений TLE нет", "; no TLE submission"))) +
+                          Say(language, texts::kMsAfterNumber)
+                    : std::string(Say(language, texts::kNoTLESubmission))) +
             "\n";
     if (!times.acceptedHolds[r]) {
       ++*warnings;
-      text += Say(language, "предупреждение: ", "warning: ") + std::string(rule.name) +
-              Say(language, ": самое медленное принятое, ", ": the slowest accepted run, ") +
-              std::to_string(times.slowestAccepted) + Say(language, " мс, ×", " ms, x") +
-              Figure(rule.acceptedMultiplier) + Say(language, " больше предела ", " is over the limit of ") +
-              std::to_string(limit) + Say(language, " мс\n", " ms\n");
+      text += Say(language, texts::kWarning) + std::string(rule.name) +
+              Say(language, texts::kTheSlowestAcceptedRun) +
+              std::to_string(times.slowestAccepted) + Say(language, texts::kMsX) +
+              Figure(rule.acceptedMultiplier) + Say(language, texts::kIsOverTheLimitOf) +
+              std::to_string(limit) + Say(language, texts::kMsLineEnd);
     }
     for (size_t s : times.tleShort[r]) {
       ++*warnings;
-      text += Say(language, "предупреждение: ", "warning: ") + std::string(rule.name) + ": " +
+      text += Say(language, texts::kWarning) + std::string(rule.name) + ": " +
               Shown(submissions[s].name) +
-              Say(language, " ни на одном тесте не дольше ", " runs past ") +
+              Say(language, texts::kRunsPast) +
               Figure(static_cast<double>(limit) * rule.tleMargin) +
-              Say(language, " мс\n", " ms on no test\n");
+              Say(language, texts::kMsOnNoTest);
     }
   }
   return text;
@@ -326,7 +314,7 @@ std::string TimeText(const std::vector<GateSubmission>& submissions,
 
 int Refuse(const std::string& why, Language language) {
   Complain(kTool, why);
-  WriteErrorLine(std::string(Say(language, "(справка: ", "(help: ")) + kTool + " --help)");
+  WriteErrorLine(std::string(Say(language, texts::kHelp)) + kTool + " --help)");
   return kStatusUsage;
 }
 
@@ -338,44 +326,39 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   std::vector<char*> rest = TakeRepeated(argc, argv, &settings, &lacking);
   const char* ignoredText = nullptr;
   const std::vector<ToolOption> options = {
-      {"--tests", "DIR", "набор тестов ИМЯ.in с ответами ИМЯ.ans; можно несколько раз", 0, 0,
+      {"--tests", "DIR", texts::kSubmissionsTestsHelp, 0, 0,
        nullptr, &ignoredText},
-      {"--cc", "CMD", "сборка .c (по умолчанию gcc -O2 -std=gnu11 -I{submissions} -o {program} {source} -lm)",
+      {"--cc", "CMD", texts::kSubmissionsCcHelp,
        0, 0, nullptr, &settings.cc},
       {"--cxx", "CMD",
-       "сборка .cc, .cpp, .cxx (по умолчанию g++ -O2 -std=gnu++17 -I{submissions} -o {program} {source})",
+       texts::kSubmissionsCxxHelp,
        0, 0, nullptr, &settings.cxx},
-      {"--python", "CMD", "запуск .py (по умолчанию python3 {source})", 0, 0, nullptr,
+      {"--python", "CMD", texts::kSubmissionsPythonHelp, 0, 0, nullptr,
        &settings.python},
-      {"--language", "EXT=CMD", "запуск исходников .EXT командой CMD; можно несколько раз", 0, 0,
+      {"--language", "EXT=CMD", texts::kSubmissionsLanguageHelp, 0, 0,
        nullptr, &ignoredText},
-      {"--min-failing", "K", "неверное решение не проходит хотя бы K тестов набора (по умолчанию 1)",
+      {"--min-failing", "K", texts::kSubmissionsMinFailingHelp,
        1, 1000000, &settings.fewestFailing},
       {"--stop-when-caught", nullptr,
-       "решение не из accepted/ идёт на наборе, только пока не поймано", 0, 0, nullptr, nullptr,
+       texts::kSubmissionsStopWhenCaughtHelp, 0, 0, nullptr, nullptr,
        &settings.stopWhenCaught},
-      {"--jobs", "N", "сколько решений запускать сразу (по умолчанию 1)", 1, 256,
+      {"--jobs", "N", texts::kJudgeJobsHelp, 1, 256,
        &settings.jobs},
-      // The problem's defaults in both languages here, not in the tools'
-      // common texts, which the packages' validators share.
       {"--time-limit", "MS",
-       Say(language, "предел времени ЦП задачи, мс (по умолчанию " PROBLEM_TIME_LIMIT_MS_TEXT ")",
-           "the problem's CPU time limit, ms (default " PROBLEM_TIME_LIMIT_MS_TEXT ")"),
+       texts::kSubmissionsTimeLimitHelp,
        1, 600000, &settings.timeLimit},
       {"--memory-limit", "MIB",
-       Say(language, "предел памяти задачи, МиБ (по умолчанию " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")",
-           "the problem's memory limit, MiB (default " PROBLEM_MEMORY_LIMIT_MIB_TEXT ")"),
+       texts::kSubmissionsMemoryLimitHelp,
        1, 65536, &settings.memoryLimit},
   };
-  const ToolSyntax syntax = {kTool, "--tests КАТАЛОГ РЕШЕНИЯ", kPurpose, 1, 1};
+  const ToolSyntax syntax = {kTool, texts::kSubmissionsArguments, texts::kSubmissionsPurpose, 1, 1};
   ParsedCommandLine parsed =
       ParseCommandLine(syntax, options, static_cast<int>(rest.size()), rest.data());
   int status = 0;
   if (!ProceedWith(syntax, parsed, &status)) return status;
-  if (lacking) return Refuse(Say(language, "после --tests или --language не хватает значения",
-                                 "--tests or --language lacks its value"), language);
+  if (lacking) return Refuse(Say(language, texts::kTestsOrLanguageLacksIts), language);
   if (settings.testFolders.empty())
-    return Refuse(Say(language, "нужен --tests КАТАЛОГ", "--tests DIRECTORY is wanted"), language);
+    return Refuse(Say(language, texts::kTestsDIRECTORYIsWanted), language);
 
   GateLanguages languages = DefaultLanguages();
   for (const auto& [text, into] : {std::pair{settings.cc, &languages.c.build},
@@ -384,14 +367,13 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     if (text == nullptr) continue;
     *into = SplitCommand(text);
     if (into->empty())
-      return Refuse(Say(language, "пустая команда", "an empty command"), language);
+      return Refuse(Say(language, texts::kAnEmptyCommand), language);
   }
   for (const std::string& text : settings.languages) {
     LanguageCommands other;
     if (!ParseLanguage(text, &other))
       return Refuse("--language " + text +
-                        Say(language, ": ожидалось РАСШИРЕНИЕ=КОМАНДА",
-                            ": EXTENSION=COMMAND was expected"),
+                        Say(language, texts::kEXTENSIONCOMMANDWasExpected),
                     language);
     languages.others.push_back(std::move(other));
   }
@@ -399,16 +381,12 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   const std::string folder = parsed.arguments[0];
   const SubmissionsFound found = FindSubmissions(folder, languages, language);
   if (!found.error.empty()) {
-    Complain(kTool, folder + Say(language, ": не удалось прочитать каталог (",
-                                 ": the folder cannot be read (") +
+    Complain(kTool, folder + Say(language, texts::kTheFolderCannotBeRead) +
                         found.error + ")");
     return kStatusUsage;
   }
   if (found.submissions.empty()) {
-    Complain(kTool, folder + Say(language, ": ни одного решения в accepted/, wrong_answer/, "
-                                           "time_limit_exceeded/, run_time_error/",
-                                 ": no submission in accepted/, wrong_answer/, "
-                                 "time_limit_exceeded/, run_time_error/"));
+    Complain(kTool, folder + Say(language, texts::kNoSubmissionInAcceptedWrong));
     return kStatusUsage;
   }
   const int jobs = static_cast<int>(settings.jobs);
@@ -422,14 +400,13 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   if (juryFault) return kStatusJuryFault;
   ScratchFolder scratch("diepath-judge");
   if (scratch.path().empty()) {
-    Complain(kTool, Say(language, "не удалось создать временный каталог",
-                        "no scratch folder can be made") +
+    Complain(kTool, Say(language, texts::kNoScratchFolderCanBe) +
                         SystemReason());
     return kStatusUsage;
   }
 
   for (const std::string& skipped : found.skipped)
-    Print(Say(language, "пропущено: ", "skipped: ") + Shown(skipped) + "\n");
+    Print(Say(language, texts::kSkipped) + Shown(skipped) + "\n");
   std::vector<GateSubmission> submissions;
   std::vector<BuiltSubmission> builds;
   if (jobs > 1) StartKeepersAsThisProgram();
@@ -439,8 +416,7 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     std::filesystem::create_directory(into, error);
     BuiltSubmission built;
     if (error)
-      built.failure = Say(language, "не удалось создать каталог сборки",
-                          "no folder for the build can be made");
+      built.failure = Say(language, texts::kNoFolderForTheBuild);
     else
       built = BuildSubmission(found.submissions[static_cast<size_t>(s)], into, folder, language);
     return built;
@@ -450,16 +426,16 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
     const Submission& submission = found.submissions[s];
     std::string line = std::to_string(s + 1) + "  " + Shown(submission.name);
     if (!built.buildCommand.empty())
-      line += "\n   " + std::string(Say(language, "сборка: ", "build: ")) +
+      line += "\n   " + std::string(Say(language, texts::kBuildColon)) +
               Shown(JoinedCommand(built.buildCommand)) +
               (built.built ? " (" + std::to_string(built.buildMilliseconds) +
-                                 Say(language, " мс)", " ms)")
+                                 Say(language, texts::kMsCloseBracket)
                            : std::string());
     if (built.built)
-      line += "\n   " + std::string(Say(language, "запуск: ", "run: ")) +
+      line += "\n   " + std::string(Say(language, texts::kRunColon)) +
               Shown(JoinedCommand(built.runCommand));
     else
-      line += "\n   " + std::string(Say(language, "НЕ СОБРАНО: ", "NOT BUILT: ")) +
+      line += "\n   " + std::string(Say(language, texts::kNOTBUILT)) +
               Shown(built.failure);
     for (const std::string& message : built.messages) line += "\n     " + message;
     Print(line + "\n");
@@ -545,7 +521,7 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   RunJobsInOrder<Row>(static_cast<int64_t>(jobList.size()), jobs, work, take);
   progress.Finish();
   if (!notStarted.empty()) {
-    Complain(kTool, Say(language, "решение не запустилось: ", "a submission did not start: ") +
+    Complain(kTool, Say(language, texts::kASubmissionDidNotStart) +
                         notStarted);
     return kStatusUsage;
   }
@@ -553,22 +529,20 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   std::vector<GateTestSet> results;
   for (const LoadedSet& loaded : sets) results.push_back(loaded.set);
   for (const GateTestSet& set : results) {
-    Print("\n" + std::string(Say(language, "тесты ", "tests ")) + Shown(set.folder) +
+    Print("\n" + std::string(Say(language, texts::kTestsBeforeList)) + Shown(set.folder) +
           " (" + std::to_string(set.tests.size()) + ")\n" + TableText(submissions, set, language));
     if (settings.stopWhenCaught) {
-      Print(Say(language, "(с --stop-when-caught слабые места набора не ищутся)\n",
-                "(with --stop-when-caught the set's weak spots are not sought)\n"));
+      Print(Say(language, texts::kWithStopWhenCaughtThe));
       continue;
     }
     std::string weak;
     for (size_t t : TestsFailingNone(submissions, set)) weak += " " + Shown(set.tests[t]);
     if (!weak.empty())
-      Print(Say(language, "ни одно неверное решение не падает на:",
-                "no wrong submission fails on:") +
+      Print(Say(language, texts::kNoWrongSubmissionFailsOn) +
             weak + "\n");
     for (const SingleCatch& caught : CaughtByOneTest(submissions, set))
       Print(Shown(submissions[caught.submission].name) +
-            Say(language, ": не принято только на тесте ", ": fails only test ") +
+            Say(language, texts::kFailsOnlyTest) +
             Shown(set.tests[caught.test]) + "\n");
   }
   int64_t warnings = 0;
@@ -581,18 +555,16 @@ int JudgeSubmissions(int argc, char** argv, Language language) {
   const std::vector<Contradiction> contradictions =
       Contradictions(submissions, results, rules, language);
   for (const Contradiction& contradiction : contradictions)
-    Print(Say(language, "ПРОТИВОРЕЧИЕ: ", "CONTRADICTION: ") +
+    Print(Say(language, texts::kCONTRADICTION) +
           Shown(submissions[contradiction.submission].name) + ": " + Shown(contradiction.why) +
           "\n");
   // Counts after a word, so that no plural has to agree with them.
-  Print(Say(language, "решений ", "submissions ") + std::to_string(submissions.size()) +
-        Say(language, ", наборов тестов ", ", test sets ") + std::to_string(results.size()) +
-        Say(language, ", противоречий ", ", contradictions ") +
+  Print(Say(language, texts::kSubmissions) + std::to_string(submissions.size()) +
+        Say(language, texts::kTestSets) + std::to_string(results.size()) +
+        Say(language, texts::kContradictions) +
         std::to_string(contradictions.size()) +
-        Say(language, ", предупреждений ", ", warnings ") + std::to_string(warnings) +
-        (contradictions.empty() ? Say(language, "; каждый исход согласен с каталогом решения\n",
-                                      "; every outcome agrees with its submission's folder\n")
-                                : Say(language, "; есть исходы против каталога решения\n",
-                                      "; some outcome contradicts its submission's folder\n")));
+        Say(language, texts::kWarnings) + std::to_string(warnings) +
+        (contradictions.empty() ? Say(language, texts::kEveryOutcomeAgreesWithIts)
+                                : Say(language, texts::kSomeOutcomeContradictsItsSubmissions)));
   return contradictions.empty() ? 0 : kStatusContradiction;
 }
