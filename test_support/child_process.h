@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/posix/child_run.h"
+
 // Where the child's standard output goes. Anything but a pipe or a terminal
 // cannot take output; the child's exit status must not care.
 enum ChildConsole : uint8_t {
@@ -56,7 +58,7 @@ struct ChildOutcome {
   std::string startFailure;  // what went wrong, when it did not start
 };
 
-inline constexpr uint32_t kNobody = 65534;
+inline constexpr uint32_t kNobody = platform::kNobodyId;
 
 // Runs the program to its end or the timeout, whichever comes first, with
 // standard input as asked, umask 022, no core files, default signal

@@ -33,6 +33,8 @@ TEST(ChildProcessTest, GivesTheChildWhatTheRequestSays) {
   stdoutClosed.console = ConsoleClosed;
   ChildRequest terminal;
   terminal.console = ConsoleTerminal;
+  ChildRequest fed;
+  fed.inputBytes = "abc";
   const Case cases[] = {
       {"both streams and the status", "printf out; printf err >&2; exit 3", {}, 3, "out", "err"},
       {"stdin on /dev/null", "wc -c", {}, 0, "0\n", ""},
@@ -42,6 +44,8 @@ TEST(ChildProcessTest, GivesTheChildWhatTheRequestSays) {
       {"descriptor 1 closed", "echo lost; echo told >&2", stdoutClosed, 0, "",
        "told\n"},
       {"a terminal, raw", "[ -t 1 ] && printf 'a\\nb'", terminal, 0, "a\nb", ""},
+      // Its end of file comes: no one but the feeder holds the pipe open.
+      {"stdin fed bytes", "wc -c", fed, 0, "3\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -66,17 +70,33 @@ bool IsDead(const std::string& pid) {
   return nameEnd != std::string::npos && stat.compare(nameEnd, 3, ") Z") == 0;
 }
 
-TEST(ChildProcessTest, TimeoutKillsTheChildAndWhatItStarted) {
-  ChildRequest request;
-  request.timeout = std::chrono::milliseconds(300);
-  ChildOutcome outcome = Shell("sleep 60 & echo $!; wait", request);
-  EXPECT_EQ(outcome.end, ChildTimedOut);
-  EXPECT_EQ(outcome.exitStatus, -1);
-  std::string started = outcome.standardOutput.substr(0, outcome.standardOutput.find('\n'));
-  ASSERT_FALSE(started.empty()) << "the shell did not say what it started";
-  // The kill is sent, not waited for; give it a moment to land.
-  for (int tries = 0; tries < 200 && !IsDead(started); ++tries) usleep(10000);
-  EXPECT_TRUE(IsDead(started)) << "process " << started << " outlived the timeout";
+// The shell says what it started; none of it runs on once the run is
+// over: killed at the timeout with the child, or gone with the child even
+// when it left the group for a session of its own.
+TEST(ChildProcessTest, NothingItStartedOutlivesTheRun) {
+  ChildRequest timed;
+  timed.timeout = std::chrono::milliseconds(300);
+  struct Case {
+    const char* label;
+    std::string script;
+    ChildRequest request;
+    ChildEnd end;
+  };
+  const Case cases[] = {
+      {"at the timeout", "sleep 60 & echo $!; wait", timed, ChildTimedOut},
+      {"escaped", "setsid sh -c 'sleep 60 & echo $!' </dev/null", {}, ChildExited},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChildOutcome outcome = Shell(c.script, c.request);
+    EXPECT_EQ(outcome.end, c.end) << outcome.startFailure << outcome.standardError;
+    EXPECT_EQ(outcome.exitStatus, c.end == ChildExited ? 0 : -1);
+    std::string started = outcome.standardOutput.substr(0, outcome.standardOutput.find('\n'));
+    ASSERT_FALSE(started.empty()) << "the shell did not say what it started";
+    // The kill is sent, not waited for; give it a moment to land.
+    for (int tries = 0; tries < 200 && !IsDead(started); ++tries) usleep(10000);
+    EXPECT_TRUE(IsDead(started)) << "process " << started << " outlived the run";
+  }
 }
 
 TEST(ChildProcessTest, SignalsAndStartFailuresAreTold) {

@@ -8,8 +8,8 @@
 #include "problem_limits.h"
 
 // One run of a contestant's program under limits, as a judging system runs
-// it. Only this piece starts, limits and kills processes; its one
-// implementation is POSIX, so the tool that runs solutions builds there only.
+// it, on the POSIX platform's child runner, so the tool that runs solutions
+// builds there only.
 
 // The problem's own limits by default.
 struct SolutionLimits {
