@@ -103,6 +103,30 @@ class HeldFolder {
   HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
+enum TakenName : uint8_t { TakenByPlainFile, TakenByRefusedFile, TakenOtherwise };
+
+// What was made at a name since it was found free, looked at where it
+// stands, never followed. Plain: a regular file with that one name, as a
+// writer of the same result makes; never a link, nor another file's name.
+TakenName LookAtTakenName(const wchar_t* name, const FileSet& refused) {
+  HANDLE look = OpenToLookAt(name, FILE_FLAG_OPEN_REPARSE_POINT);
+  if (look == INVALID_HANDLE_VALUE) return TakenOtherwise;
+  BY_HANDLE_FILE_INFORMATION information;
+  bool seen = GetFileType(look) == FILE_TYPE_DISK &&
+              GetFileInformationByHandle(look, &information);
+  CloseHandle(look);
+  if (!seen) return TakenOtherwise;
+  if (refused.Holds(information.dwVolumeSerialNumber, FileIndex(information)))
+    return TakenByRefusedFile;
+  constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY |
+                              FILE_ATTRIBUTE_REPARSE_POINT |
+                              FILE_ATTRIBUTE_READONLY;
+  return (information.dwFileAttributes & kNotPlain) == 0 &&
+                 information.nNumberOfLinks == 1
+             ? TakenByPlainFile
+             : TakenOtherwise;
+}
+
 // The new bytes from the start, then the file cut to their length. Only
 // through the very file the facts were found on.
 bool WriteInPlace(const wchar_t* name, TargetKind kind,
@@ -278,13 +302,24 @@ WriteOutcome Win32Files::WriteWide(const wchar_t* name, const char* data,
   }
   if (way == WayCreate) {
     // Made at the name in the held folder, shared with no one until whole;
-    // a name taken meanwhile is a failure, never written through.
+    // a name taken meanwhile is never written through.
     HANDLE file = CreateFileW(target, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return WriteFailed;
-    if (Fill(file, data, length, written)) return WriteDone;
-    DeleteFileW(target);
-    return WriteFailed;
+    if (file != INVALID_HANDLE_VALUE) {
+      if (Fill(file, data, length, written)) return WriteDone;
+      DeleteFileW(target);
+      return WriteFailed;
+    }
+    if (GetLastError() != ERROR_FILE_EXISTS) return WriteFailed;
+    // Another checker's result, as a judge running several at once gets:
+    // replaced whole below, as an earlier result is; nothing else is.
+    switch (LookAtTakenName(target, refused)) {
+      case TakenByPlainFile: break;
+      case TakenByRefusedFile: return WriteRefused;
+      case TakenOtherwise:
+        SetLastError(ERROR_FILE_EXISTS);
+        return WriteFailed;
+    }
   }
   const wchar_t* temporary = nullptr;
   HANDLE file = CreateTemporaryBeside(target, &temporary);

@@ -384,6 +384,51 @@ TEST_F(Win32PlatformTest, TestFileLinkedInAtAFreeNameIsNeverWrittenThrough) {
   EXPECT_EQ(ReadWhole(process_->ArgumentName(0)), "120");
 }
 
+// What lands at the free name between the writer's look and its making:
+// another checker's result, as a judge running several at once has them,
+// or a test file moved there.
+bool answerMovedIn = false;
+void TakeTheFreeName(WriterMoment moment) {
+  if (moment != MomentNameFree) return;
+  fs::path result = swapFolder / L"result.txt";
+  if (answerMovedIn) {
+    MoveFileW((swapFolder / L"answer.txt").c_str(), result.c_str());
+    return;
+  }
+  HANDLE file = CreateFileW(result.c_str(), GENERIC_WRITE, 0, nullptr,
+                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, "an earlier, longer report", 25, &written, nullptr);
+  CloseHandle(file);
+}
+
+TEST_F(Win32PlatformTest, NameTakenMeanwhileIsReplacedOnlyForAnotherChecker) {
+  struct Case {
+    bool answerMovedIn;
+    bool written;
+    const char* bytes;  // at the result's name afterwards
+  };
+  for (Case c : {Case{false, true, "ok\r\n"}, Case{true, false, "120"}}) {
+    std::error_code ignored;
+    fs::remove(folder_ / L"result.txt", ignored);
+    std::wstring answer = Make(L"answer.txt", "120");
+    Start({answer, (folder_ / L"result.txt").wstring()});
+    // Opened, as the checker has its test files before it reports.
+    FileHandle file = Open(process_->ArgumentName(0));
+    ASSERT_NE(file, kNoFile);
+    files_->Close(file);
+    answerMovedIn = c.answerMovedIn;
+    SetWriterHookForTests(TakeTheFreeName);
+    EXPECT_EQ(files_->WriteResultFile(process_->ArgumentName(1), "ok\r\n", 4),
+              c.written)
+        << c.answerMovedIn;
+    SetWriterHookForTests(nullptr);
+    EXPECT_EQ(ReadWhole(process_->ArgumentName(1)), c.bytes) << c.answerMovedIn;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+      EXPECT_NE(entry.path().filename().wstring().rfind(L".check-", 0), 0u);
+  }
+}
+
 // No volume here fills up, nor a file's size is limited, on demand; a
 // verdict whose last bytes lie in memory no one may read fails the write
 // as surely, part way. A new file goes again, and so does a replacement,
