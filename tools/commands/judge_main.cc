@@ -444,19 +444,16 @@ int Stress(const std::string& tool, const StressSettings& settings,
     return false;
   };
   const bool drawnInProcess = settings.source.generator.empty() && settings.source.model.empty();
-  if (jobs <= 1 && drawnInProcess) {
-    // One solution at a time, its next tests drawn on other threads
-    // meanwhile, so that it never waits for a draw. A jury's generator or
-    // model is a program of its own, never run beside the solution at one
-    // job. Forked keepers would share a judge whose threads are busy.
+  if (drawnInProcess) {
+    // The next tests drawn on threads of their own meanwhile, so that no
+    // solution waits for a draw, and still `jobs` solutions at once. A
+    // jury's generator or model is a program of its own: drawn by the job
+    // that runs its test, so that no more programs run at once than jobs.
+    // Forked keepers would share a judge whose threads are busy.
     StartKeepersAsThisProgram();
-    const int drawers = static_cast<int>(
-        std::clamp<unsigned>(std::thread::hardware_concurrency(), 2, 4) - 1);
-    RunJobsInOrder<DrawnRun>(settings.count, drawers, draw,
-                             [&](int64_t item, DrawnRun& candidate) {
-                               run(candidate);
-                               return take(item, candidate);
-                             });
+    const int drawers = std::max(
+        jobs, static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 2, 4) - 1));
+    RunPreparedJobsInOrder<DrawnRun>(settings.count, jobs, drawers, draw, run, take);
   } else {
     // Up to `jobs` candidates at once; the first not accepted in the seeds'
     // order is the one kept, whichever ended first.

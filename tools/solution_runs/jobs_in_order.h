@@ -71,4 +71,59 @@ void RunJobsInOrder(int64_t count, int jobs, const std::function<Result(int64_t)
   for (std::thread& thread : threads) thread.join();
 }
 
+// As RunJobsInOrder, each item first prepared on one of `preparers` threads
+// of its own, ahead of the `jobs` that work on it, so that no job waits for
+// its item to be made: at most `jobs` items are worked on at once, whatever
+// is being prepared beside them. Preparing runs ahead of the items asked
+// for by a bounded window, and stops with the rest.
+template <typename Result>
+void RunPreparedJobsInOrder(int64_t count, int jobs, int preparers,
+                            const std::function<Result(int64_t)>& prepare,
+                            const std::function<void(Result&)>& work,
+                            const std::function<bool(int64_t, Result&)>& take) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::map<int64_t, Result> prepared;
+  int64_t next = 0;    // the next item to prepare
+  int64_t wanted = 0;  // past the last item a job asked for
+  bool stopped = false;
+  const int64_t window = 2 * static_cast<int64_t>(std::max(jobs, 1)) + preparers;
+  auto preparer = [&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+      changed.wait(lock, [&] { return stopped || next >= count || next < wanted + window; });
+      if (stopped || next >= count) return;
+      const int64_t item = next++;
+      lock.unlock();
+      Result result = prepare(item);
+      lock.lock();
+      prepared.emplace(item, std::move(result));
+      changed.notify_all();
+    }
+  };
+  std::vector<std::thread> threads;
+  const int64_t started = std::min<int64_t>(std::max(preparers, 1), count);
+  for (int64_t k = 0; k < started; ++k) threads.emplace_back(preparer);
+  RunJobsInOrder<Result>(
+      count, jobs,
+      [&](int64_t item) {
+        std::unique_lock<std::mutex> lock(mutex);
+        wanted = std::max(wanted, item + 1);
+        changed.notify_all();
+        changed.wait(lock, [&] { return prepared.count(item) != 0; });
+        Result result = std::move(prepared.at(item));
+        prepared.erase(item);
+        lock.unlock();
+        work(result);
+        return result;
+      },
+      take);
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    stopped = true;
+  }
+  changed.notify_all();
+  for (std::thread& thread : threads) thread.join();
+}
+
 #endif  // TOOLS_SOLUTION_RUNS_JOBS_IN_ORDER_H_
