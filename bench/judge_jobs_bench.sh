@@ -82,24 +82,40 @@ round() {
   rate_since "$started" "$runs"
 }
 
+# 1, 2, 4, …, and the cores themselves last.
+counts=
+n=1
+while [ "$n" -le "$most" ]; do
+  counts="$counts $n"
+  if [ "$n" -lt "$most" ] && [ $((n * 2)) -gt "$most" ]; then n=$most; else n=$((n * 2)); fi
+done
+modes="shell run stress submissions"
+
+# Each round takes every N and every mode in turn, so that the machine's
+# other load, which comes and goes, weighs alike on every figure.
+started_load=$(cut -d ' ' -f 1-3 /proc/loadavg 2>/dev/null || echo unknown)
+for n in $counts; do
+  for mode in $modes; do : >"$work/jobs.$mode.$n"; done
+done
+r=1
+while [ "$r" -le "$rounds" ]; do
+  for n in $counts; do
+    for mode in $modes; do round "$mode" "$n" >>"$work/jobs.$mode.$n"; done
+  done
+  r=$((r + 1))
+done
+
 echo
 echo "diepath-judge --jobs N against one job ($tests tests a round, median of $rounds"
 echo "rounds; the solution diepath-solve, $cores cores online; shell: the"
-echo "solution alone in N shell loops, the machine's ceiling; load average at the"
-echo "start: $(cut -d ' ' -f 1-3 /proc/loadavg 2>/dev/null || echo unknown)):"
-printf '%-12s %4s %12s %10s %10s %10s\n' mode N "tests/s" speed-up "0.8 N" "of shell"
+echo "solution alone in N shell loops, the machine's ceiling; load average"
+echo "$started_load at the start, $(cut -d ' ' -f 1-3 /proc/loadavg 2>/dev/null || echo unknown) at the end):"
 : >"$work/jobs.shell"
-for mode in shell run stress submissions; do
+printf '%-12s %4s %12s %10s %10s %10s\n' mode N "tests/s" speed-up "0.8 N" "of shell"
+for mode in $modes; do
   one=
-  n=1
-  while [ "$n" -le "$most" ]; do
-    : >"$work/jobs.rates"
-    r=1
-    while [ "$r" -le "$rounds" ]; do
-      round "$mode" "$n" >>"$work/jobs.rates"
-      r=$((r + 1))
-    done
-    rate=$(median <"$work/jobs.rates")
+  for n in $counts; do
+    rate=$(median <"$work/jobs.$mode.$n")
     [ -z "$one" ] && one=$rate
     speedup=$(awk -v r="$rate" -v o="$one" 'BEGIN { printf "%.2f", r / o }')
     aim=$(awk -v n="$n" 'BEGIN { printf "%.1f", 0.8 * n }')
@@ -115,7 +131,5 @@ for mode in shell run stress submissions; do
         ">=$aim" "$(awk -v f="$speedup" -v a="$aim" 'BEGIN { print (f >= a ? "met" : "MISSED") }')" \
         >>"$goals"
     fi
-    # 1, 2, 4, …, and the cores themselves last.
-    if [ "$n" -lt "$most" ] && [ $((n * 2)) -gt "$most" ]; then n=$most; else n=$((n * 2)); fi
   done
 done
