@@ -89,7 +89,8 @@ TEST(TextsTest, EveryRussianMessageIsItsCodePage866Bytes) {
   };
   std::set<const Message*> listed;
   for (const Text& text : texts) {
-    EXPECT_EQ(Bytes(text.message.russian), Cp866(text.utf8)) << text.utf8;
+    EXPECT_EQ(Bytes(text.message.russian.cp866), Cp866(text.utf8)) << text.utf8;
+    EXPECT_EQ(Bytes(text.message.russian.utf8), text.utf8);
     listed.insert(&text.message);
   }
   EXPECT_EQ(listed.size(), CheckerMessages().size())
@@ -98,11 +99,11 @@ TEST(TextsTest, EveryRussianMessageIsItsCodePage866Bytes) {
 
 TEST(TextsTest, EveryMessageHasBothLanguagesWithTheSameValues) {
   for (const Message* message : Catalogue()) {
-    std::string russian = Bytes(message->russian);
+    std::string russian = Bytes(message->russian.cp866);
     std::string english = Bytes(message->english);
     EXPECT_FALSE(russian.empty());
     EXPECT_FALSE(english.empty()) << russian;
-    EXPECT_EQ(Placeholders(message->english), Placeholders(message->russian))
+    EXPECT_EQ(Placeholders(message->english), Placeholders(message->russian.cp866))
         << russian;
     for (char c : english) {
       EXPECT_LT(static_cast<unsigned char>(c), 0x80)

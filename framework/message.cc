@@ -28,30 +28,30 @@ Language LanguageOfLocale(const char* locale, Language fallback) {
   return fallback;
 }
 
+bool NamesAFile(TextView placeholder) {
+  return Same(placeholder, "file") || Same(placeholder, "program");
+}
+
+const MessageValue* ValueFor(TextView name, const MessageValue* values,
+                             size_t valueCount) {
+  for (size_t v = 0; v < valueCount; ++v) {
+    if (valueCount == 1 || Same(values[v].name, name)) return &values[v];
+  }
+  return nullptr;
+}
+
 void AppendMessage(FixedString& out, const Message& message, Language language,
                    const MessageValue* values, size_t valueCount,
                    PlacedValue* placed) {
-  TextView pattern = message.In(language);
-  size_t literal = 0;
-  for (size_t i = 0; i < pattern.length; ++i) {
-    if (pattern.data[i] != '{') continue;
-    size_t close = i + 1;
-    while (close < pattern.length && pattern.data[close] != '}') ++close;
-    if (close == pattern.length) break;
-    out.Append(TextView(pattern.data + literal, i - literal));
-    TextView name(pattern.data + i + 1, close - i - 1);
-    for (size_t v = 0; v < valueCount; ++v) {
-      if (valueCount == 1 || Same(values[v].name, name)) {
+  WalkPattern(
+      message.In(language), [&out](TextView text) { out.Append(text); },
+      [&](TextView name) {
+        const MessageValue* value = ValueFor(name, values, valueCount);
+        if (value == nullptr) return;
         size_t start = out.length();
-        out.Append(values[v].text);
+        out.Append(value->text);
         if (placed != nullptr && placed->name.length == 0) {
           *placed = {name, start, out.length() - start};
         }
-        break;
-      }
-    }
-    literal = close + 1;
-    i = close;
-  }
-  out.Append(TextView(pattern.data + literal, pattern.length - literal));
+      });
 }

@@ -10,53 +10,53 @@
 // die_path/verdict_messages.h.
 namespace messages {
 
-inline constexpr Message kOk = {"ok"_cp866, "ok"};
-inline constexpr Message kWrongAnswer = {"WA Неверный ответ"_cp866,
+inline constexpr Message kOk = {"ok"_ru, "ok"};
+inline constexpr Message kWrongAnswer = {"WA Неверный ответ"_ru,
                                          "WA Wrong answer"};
 inline constexpr Message kPresentationError = {
-    "PE Неверный формат вывода"_cp866, "PE Wrong output format"};
-inline constexpr Message kPartial = {"PC{points} Частично верный ответ"_cp866,
+    "PE Неверный формат вывода"_ru, "PE Wrong output format"};
+inline constexpr Message kPartial = {"PC{points} Частично верный ответ"_ru,
                                      "PC{points} Partially correct answer"};
-inline constexpr Message kFailure = {"ОШИБКА"_cp866, "ERROR"};
+inline constexpr Message kFailure = {"ОШИБКА"_ru, "ERROR"};
 
 inline constexpr Message kExtraOutput = {
-    "Лишняя информация в выходном файле"_cp866,
+    "Лишняя информация в выходном файле"_ru,
     "Extra data in the output file"};
 inline constexpr Message kInvalidResultCode = {
-    "Неверный код результата проверки"_cp866, "Invalid check result code"};
+    "Неверный код результата проверки"_ru, "Invalid check result code"};
 inline constexpr Message kCannotCreateResultFile = {
-    "Невозможно создать файл с результатом проверки {file}"_cp866,
+    "Невозможно создать файл с результатом проверки {file}"_ru,
     "Cannot create the check result file {file}"};
 
 inline constexpr Message kUsage = {
     "Тестирующая программа должна вызываться со следующими параметрами:\r\n"
-    "{program} <input file> <output file> <answer file> [<result file>]"_cp866,
+    "{program} <input file> <output file> <answer file> [<result file>]"_ru,
     "The checker must be called with the following parameters:\r\n"
     "{program} <input file> <output file> <answer file> [<result file>]"};
 
-inline constexpr Message kMissingFile = {"Отсутствует файл {file}"_cp866,
+inline constexpr Message kMissingFile = {"Отсутствует файл {file}"_ru,
                                          "Missing file {file}"};
 inline constexpr Message kCannotOpenFile = {
-    "Ошибка открытия файла {file}"_cp866, "Cannot open file {file}"};
+    "Ошибка открытия файла {file}"_ru, "Cannot open file {file}"};
 // Out of descriptors or memory: the machine's fault, whichever file it was.
 inline constexpr Message kCannotOpenFileNoResources = {
-    "Ошибка открытия файла ({file})"_cp866, "Cannot open file ({file})"};
-inline constexpr Message kReadPastEnd = {"Чтение после конца файла"_cp866,
+    "Ошибка открытия файла ({file})"_ru, "Cannot open file ({file})"};
+inline constexpr Message kReadPastEnd = {"Чтение после конца файла"_ru,
                                          "Read past the end of the file"};
-inline constexpr Message kReadFailed = {"Ошибка чтения файла"_cp866,
+inline constexpr Message kReadFailed = {"Ошибка чтения файла"_ru,
                                         "Error reading the file"};
 
 inline constexpr Message kWordTooLong = {
-    "Слишком длинная строка во входном файле"_cp866,
+    "Слишком длинная строка во входном файле"_ru,
     "A word in the file is too long"};
 inline constexpr Message kUnexpectedEnd = {
-    "Неожиданный конец файла, ожидалось целое число"_cp866,
+    "Неожиданный конец файла, ожидалось целое число"_ru,
     "Unexpected end of file, an integer was expected"};
 inline constexpr Message kRejectedToken = {
-    "Вместо \"{token}\" ожидалось целое число"_cp866,
+    "Вместо \"{token}\" ожидалось целое число"_ru,
     "An integer was expected instead of \"{token}\""};
 inline constexpr Message kIntegerTooLarge = {
-    "Слишком большое число (ожидалось Integer)"_cp866,
+    "Слишком большое число (ожидалось Integer)"_ru,
     "Number out of range (an integer from -32768 to 32767 was expected)"};
 
 inline constexpr const Message* kFrameworkCatalogue[] = {

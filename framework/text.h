@@ -24,6 +24,13 @@ struct TextView {
   }
 };
 
+// A Russian text as the source has it, UTF-8 for the front-ends and the
+// tools, and as the native checker gives it, code page 866.
+struct RussianText {
+  TextView utf8;
+  TextView cp866;
+};
+
 // A text of at most 255 characters, kept inline; what does not fit is cut.
 class FixedString {
  public:
@@ -77,9 +84,9 @@ class FixedString {
   char bytes_[kCapacity];  // only the first length_ are meaningful
 };
 
-// Every text the checker shows or writes is Russian in code page 866. The
-// source keeps them readable as UTF-8; they become 866 bytes at compile time,
-// and a character that 866 lacks stops the build.
+// Every text the checker shows or writes is written once, in UTF-8. The
+// native checker shows and writes Russian in code page 866: those bytes are
+// made at compile time, and a character that 866 lacks stops the build.
 namespace cp866 {
 
 template <size_t N>
@@ -126,6 +133,13 @@ template <Utf8Literal Text>
 inline constexpr auto kEncoded = Encode(Text.bytes);
 
 }  // namespace cp866
+
+// "Текст"_ru is the text in both forms.
+template <cp866::Utf8Literal Text>
+constexpr RussianText operator""_ru() {
+  return {TextView(Text.bytes, sizeof(Text.bytes) - 1),
+          TextView(cp866::kEncoded<Text>.bytes, cp866::kEncoded<Text>.length)};
+}
 
 // "Текст"_cp866 is the text's code page 866 bytes.
 template <cp866::Utf8Literal Text>

@@ -2,19 +2,6 @@
 
 #include "framework/statuses.h"
 
-namespace {
-
-// The values that are file names: a path or the program's own name.
-bool StandsForAName(TextView placeholder) {
-  auto is = [placeholder](TextView name) {
-    return placeholder.length == name.length &&
-           std::memcmp(placeholder.data, name.data, name.length) == 0;
-  };
-  return is("file") || is("program");
-}
-
-}  // namespace
-
 FixedString Comment::Text(Language language, NameSpans* names) const {
   FixedString text;
   if (message == nullptr) return text;
@@ -23,7 +10,7 @@ FixedString Comment::Text(Language language, NameSpans* names) const {
   AppendMessage(text, *message, language, &shown, 1, &placed);
   NameSpans ignored;
   if (names == nullptr) names = &ignored;
-  if (StandsForAName(placed.name)) {
+  if (NamesAFile(placed.name)) {
     names->Add(placed.start, placed.length);
   }
   if (inFile) {
@@ -51,27 +38,36 @@ JuryNote& JuryNote::With(TextView name, TextView text) {
   return *this;
 }
 
-FixedString JuryNote::Text(Language language) const {
-  FixedString text;
-  if (message == nullptr) return text;
-  MessageValue shown[kValueCapacity];
+void JuryNote::PutValues(MessageValue* shown) const {
   for (size_t i = 0; i < count; ++i) {
     shown[i] = {TextView(values[i].name, values[i].nameLength),
                 TextView(values[i].text, values[i].length)};
   }
+}
+
+FixedString JuryNote::Text(Language language) const {
+  FixedString text;
+  if (message == nullptr) return text;
+  MessageValue shown[kValueCapacity];
+  PutValues(shown);
   AppendMessage(text, *message, language, shown, count);
   return text;
+}
+
+// Only a partial answer's text shows its points, code - 6, and none for
+// code 6.
+FixedString Verdict::Points() const {
+  FixedString points;
+  if (ClassOf(code) == ClassPartial && code != ResultPartial) {
+    points.AppendSigned(code - ResultPartial);
+  }
+  return points;
 }
 
 FixedString Verdict::Text(Language language) const {
   FixedString shown;
   if (text == nullptr) return shown;
-  // Only a partial answer's text shows its points, code - 6, and none for
-  // code 6.
-  FixedString points;
-  if (ClassOf(code) == ClassPartial && code != ResultPartial) {
-    points.AppendSigned(code - ResultPartial);
-  }
+  FixedString points = Points();
   MessageValue value = {"points", points};
   AppendMessage(shown, *text, language, &value, 1);
   return shown;

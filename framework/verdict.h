@@ -55,6 +55,9 @@ struct Comment {
   // In the language, cut at 255 characters; where the file names lie in it
   // into names, when given.
   FixedString Text(Language language, NameSpans* names = nullptr) const;
+  // The same text in UTF-8, made from the message's original; nothing for
+  // the empty comment.
+  void AppendUtf8(Utf8Parts& parts, Language language) const;
 };
 
 // What the jury reads beside the comment, where the check can say why: a
@@ -95,6 +98,9 @@ struct JuryNote {
 
   // In the language, cut at 255 characters; empty without a note.
   FixedString Text(Language language) const;
+  void AppendUtf8(Utf8Parts& parts, Language language) const;
+  // The values as a message takes them, count of them.
+  void PutValues(MessageValue* shown) const;
 };
 
 // What Quit decided: the code it ends with, the verdict's text and colour,
@@ -110,6 +116,9 @@ struct Verdict {
 
   // "ok", "WA Неверный ответ", "PC3 Частично верный ответ", cut at 255.
   FixedString Text(Language language) const;
+  void AppendTextUtf8(Utf8Parts& parts, Language language) const;
+  // What "{points}" stands for in the text.
+  FixedString Points() const;
 };
 
 #endif  // FRAMEWORK_VERDICT_H_

@@ -18,27 +18,24 @@ constexpr Language language =
 
 constexpr Message kUsage = {
     "Тестирующая программа должна вызываться со следующими параметрами: "
-    CHECK_CMS_PROGRAM " <входной файл> <файл ответа> <выходной файл>"_cp866,
+    CHECK_CMS_PROGRAM " <входной файл> <файл ответа> <выходной файл>"_ru,
     "The checker must be called with the following arguments: "
     CHECK_CMS_PROGRAM " <input file> <answer file> <output file>"};
 
 int Report(const Verdict& verdict) {
   const ProtocolStatuses& statuses = StatusesOf(ClassOf(verdict.code));
-  FixedString text = verdict.Text(language);
   Utf8Message message(Utf8CmsSafe);
-  NameSpans names;
-  FixedString comment = verdict.comment.Text(language, &names);
-  message.AppendVerdictLine(text, comment, &names);
+  message.AppendVerdictLine(verdict, language);
   // Why, for the administrators alone: the contestant sees the first line.
-  FixedString note = verdict.note.Text(language);
+  const bool noted = verdict.note.message != nullptr;
   if (statuses.cmsOutcome != nullptr) {
     WriteStandardOutput(TextView::OfCString(statuses.cmsOutcome));
     WriteStandardOutput("\n");
-    message.Append("ADMIN_MESSAGE: ").AppendCp866(text);
-    if (!note.empty()) message.Append("; ").AppendCp866(note);
+    message.Append("ADMIN_MESSAGE: ").AppendVerdictText(verdict, language);
+    if (noted) message.Append("; ").AppendNote(verdict.note, language);
     message.Append("\n");
-  } else if (!note.empty()) {
-    message.AppendCp866(note).Append("\n");
+  } else if (noted) {
+    message.AppendNote(verdict.note, language).Append("\n");
   }
   WriteStandardError(message.view());
   return statuses.cms;

@@ -14,7 +14,7 @@ namespace {
 constexpr Message kUsage = {
     "Тестирующая программа должна вызываться со следующими параметрами: "
     "diepath-check-ejudge <входной файл> <выходной файл> <файл ответа> "
-    "[<аргумент>...]"_cp866,
+    "[<аргумент>...]"_ru,
     "The checker must be called with the following arguments: "
     "diepath-check-ejudge <input file> <output file> <answer file> "
     "[<argument>...]"};
@@ -37,12 +37,10 @@ Language EjudgeLanguage() {
 
 int Report(const Verdict& verdict) {
   Utf8Message message(Utf8Printable);
-  NameSpans names;
-  FixedString comment = verdict.comment.Text(language, &names);
-  message.AppendVerdictLine(verdict.Text(language), comment, &names);
+  message.AppendVerdictLine(verdict, language);
   // Why, for the jury, who read the checker's output.
   if (verdict.note.message != nullptr) {
-    message.AppendCp866(verdict.note.Text(language)).Append("\n");
+    message.AppendNote(verdict.note, language).Append("\n");
   }
   WriteStandardOutput(message.view());
   return StatusesOf(ClassOf(verdict.code)).ejudge;

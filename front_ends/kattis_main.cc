@@ -21,7 +21,7 @@ constexpr char kTeamFile[] = "teammessage.txt";
 constexpr Message kUsage = {
     "Тестирующая программа должна вызываться со следующими параметрами: "
     "diepath-check-kattis <входной файл> <файл ответа> <папка отзывов> "
-    "[<аргумент>...] < <выходной файл>"_cp866,
+    "[<аргумент>...] < <выходной файл>"_ru,
     "The checker must be called with the following arguments: "
     "diepath-check-kattis <input file> <answer file> <feedback directory> "
     "[<argument>...] < <output file>"};
@@ -51,43 +51,40 @@ void ReadFlags() {
   FixedString path(folder);
   if (folder.data[folder.length - 1] != '/') path.Append("/");
   path.Append(TextView::OfCString(name));
-  Verdict verdict = FailureVerdict(Comment(messages::kCannotCreateResultFile, path));
-  NameSpans names;
-  FixedString comment = verdict.comment.Text(language, &names);
-  message->AppendVerdictLine(verdict.Text(language), comment, &names);
+  message->AppendVerdictLine(
+      FailureVerdict(Comment(messages::kCannotCreateResultFile, path)), language);
 }
 
 // The verdict line and why, for the jury alone.
-void PutJudgeMessage(const Verdict& verdict, TextView text, TextView comment,
-                     const NameSpans& names, Utf8Message* message) {
-  message->AppendVerdictLine(text, comment, &names);
+void PutJudgeMessage(const Verdict& verdict, Utf8Message* message) {
+  message->AppendVerdictLine(verdict, language);
   if (verdict.note.message != nullptr) {
-    message->AppendCp866(verdict.note.Text(language)).Append("\n");
+    message->AppendNote(verdict.note, language).Append("\n");
   }
 }
 
 int Report(const Verdict& verdict) {
   VerdictClass verdictClass = ClassOf(verdict.code);
-  FixedString text = verdict.Text(language);
-  NameSpans names;
-  FixedString comment = verdict.comment.Text(language, &names);
   // One message at a time in one room, so that a report keeps to a few
   // pages of stack.
   Utf8Message message(Utf8Printable);
   // No feedback folder (a wrong command line): standard error is all there is.
   if (feedbackDirectory.text == nullptr) {
-    PutJudgeMessage(verdict, text, comment, names, &message);
+    PutJudgeMessage(verdict, &message);
     WriteStandardError(message.view());
     return kJudgeError;
   }
   const char* unwritable = kJudgeFile;
-  PutJudgeMessage(verdict, text, comment, names, &message);
+  PutJudgeMessage(verdict, &message);
   if (WriteNewFile(feedbackDirectory, kJudgeFile, message.view())) {
     // A failure's comment names the jury's files or tells that the jury's
     // answer is wrong; the team sees only that the judge failed.
     message.Clear();
-    message.AppendVerdictLine(
-        text, verdictClass == ClassFailure ? TextView() : comment, &names);
+    if (verdictClass == ClassFailure) {
+      message.AppendVerdictText(verdict, language).Append("\n");
+    } else {
+      message.AppendVerdictLine(verdict, language);
+    }
     if (WriteNewFile(feedbackDirectory, kTeamFile, message.view())) {
       return StatusesOf(verdictClass).kattis;
     }
@@ -96,7 +93,7 @@ int Report(const Verdict& verdict) {
   // The judge error, then the verdict it would have been, for the judge.
   message.Clear();
   PutUnwritable(unwritable, &message);
-  PutJudgeMessage(verdict, text, comment, names, &message);
+  PutJudgeMessage(verdict, &message);
   // The judge's message already written must not tell of a verdict: it
   // says that the judge failed, or it goes.
   if (unwritable == kTeamFile &&

@@ -25,7 +25,7 @@ constexpr Message kUsage = {
     "Тестирующая программа должна вызываться со следующими параметрами: "
     "diepath-check-testlib [--testset <набор тестов>] [--group <группа>] "
     "<входной файл> <выходной файл> <файл ответа> "
-    "[<файл результата> [-appes]]"_cp866,
+    "[<файл результата> [-appes]]"_ru,
     "The checker must be called with the following arguments: "
     "diepath-check-testlib [--testset <test set>] [--group <group>] "
     "<input file> <output file> <answer file> [<result file> [-appes]]"};
@@ -52,10 +52,8 @@ const char* ConsoleWord(VerdictClass verdictClass) {
   // Off the stack as well: a judge's 16 KiB must hold the whole check.
   static Utf8Message message(Utf8Printable);
   message.Clear();
-  NameSpans names;
-  FixedString comment = verdict.comment.Text(language, &names);
   message.Append(TextView::OfCString(ConsoleWord(ClassOf(verdict.code))))
-      .AppendVerdictLine(verdict.Text(language), comment, &names);
+      .AppendVerdictLine(verdict, language);
   WriteStandardError(message.view());
 }
 

@@ -53,6 +53,21 @@ Utf8Message& Utf8Message::Append(TextView ascii) {
   return *this;
 }
 
+Utf8Message& Utf8Message::AppendUtf8(TextView utf8) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data);
+  for (size_t i = 0; i < utf8.length;) {
+    uint32_t code = 0;
+    size_t length = Utf8Character(bytes + i, utf8.length - i, &code);
+    if (length == 0 || Refused(code, rule_)) {
+      Put("?", 1);
+    } else {
+      Put(utf8.data + i, length);
+    }
+    i += length == 0 ? 1 : length;
+  }
+  return *this;
+}
+
 Utf8Message& Utf8Message::AppendCp866(TextView text) {
   for (size_t i = 0; i < text.length; ++i) {
     char byte = text.data[i];
@@ -71,19 +86,7 @@ Utf8Message& Utf8Message::AppendCp866(TextView text) {
 
 Utf8Message& Utf8Message::AppendName(TextView name) {
   if (platform::kNamesInCp866) return AppendCp866(name);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(name.data);
-  for (size_t i = 0; i < name.length;) {
-    uint32_t code = 0;
-    size_t length = Utf8Character(bytes + i, name.length - i, &code);
-    if (length == 0 || Refused(code, rule_)) {
-      Put("?", 1);
-      i += length == 0 ? 1 : length;
-    } else {
-      Put(name.data + i, length);
-      i += length;
-    }
-  }
-  return *this;
+  return AppendUtf8(name);
 }
 
 FixedString NamesInCp866(TextView comment, const NameSpans& names) {
@@ -113,19 +116,41 @@ FixedString NamesInCp866(TextView comment, const NameSpans& names) {
   return text;
 }
 
-Utf8Message& Utf8Message::AppendVerdictLine(TextView verdict, TextView comment,
-                                            const NameSpans* names) {
-  AppendCp866(verdict);
-  if (comment.length > 0) {
+namespace {
+
+// A verdict's parts into the message, each shown as its kind is.
+class MessageParts final : public Utf8Parts {
+ public:
+  explicit MessageParts(Utf8Message* message) : message_(message) {}
+
+  void Text(TextView utf8) override { message_->AppendUtf8(utf8); }
+  void Token(TextView bytes) override { message_->AppendCp866(bytes); }
+  void Name(TextView bytes) override { message_->AppendName(bytes); }
+
+ private:
+  Utf8Message* message_;
+};
+
+}  // namespace
+
+Utf8Message& Utf8Message::AppendVerdictText(const Verdict& verdict, Language language) {
+  MessageParts parts(this);
+  verdict.AppendTextUtf8(parts, language);
+  return *this;
+}
+
+Utf8Message& Utf8Message::AppendVerdictLine(const Verdict& verdict, Language language) {
+  AppendVerdictText(verdict, language);
+  if (verdict.comment.message != nullptr) {
     Append(" ");
-    size_t done = 0;
-    for (size_t i = 0; names != nullptr && i < names->count; ++i) {
-      const NameSpans::Span& span = names->spans[i];
-      AppendCp866(TextView(comment.data + done, span.start - done));
-      AppendName(TextView(comment.data + span.start, span.length));
-      done = span.start + span.length;
-    }
-    AppendCp866(TextView(comment.data + done, comment.length - done));
+    MessageParts parts(this);
+    verdict.comment.AppendUtf8(parts, language);
   }
   return Append("\n");
+}
+
+Utf8Message& Utf8Message::AppendNote(const JuryNote& note, Language language) {
+  MessageParts parts(this);
+  note.AppendUtf8(parts, language);
+  return *this;
 }

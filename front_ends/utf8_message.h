@@ -15,9 +15,8 @@ enum Utf8Rule : unsigned char {
   Utf8CmsSafe,
 };
 
-// A message in UTF-8 built from the checker's code page 866 texts, kept
-// inline: up to three texts of 255 characters, three bytes each, and the
-// framing.
+// A message in UTF-8 built from the checker's texts, kept inline: up to
+// three texts of 255 characters, three bytes each, and the framing.
 class Utf8Message {
  public:
   static constexpr size_t kCapacity = 4096;
@@ -26,15 +25,22 @@ class Utf8Message {
 
   // ASCII framing, as it stands.
   Utf8Message& Append(TextView ascii);
+  // UTF-8, the checker's own texts or a name: each character the system
+  // refuses and each byte that is no UTF-8 is '?'.
+  Utf8Message& AppendUtf8(TextView utf8);
+  // A token of a test file as the native checker shows it: each byte the
+  // code page 866 character.
   Utf8Message& AppendCp866(TextView text);
   // A file name as the system gave it: UTF-8 kept, each byte of anything
   // else '?'. On Windows the platform gives names in code page 866.
   Utf8Message& AppendName(TextView name);
-  // The verdict text, a blank and the comment when there is one, and a
-  // line feed; the parts of the comment that names says are file names
-  // are names.
-  Utf8Message& AppendVerdictLine(TextView verdict, TextView comment,
-                                 const NameSpans* names = nullptr);
+  // The verdict's text alone: "WA Неверный ответ".
+  Utf8Message& AppendVerdictText(const Verdict& verdict, Language language);
+  // Its text, a blank and the comment when there is one, and a line feed;
+  // the file names in the comment are names, its token a token.
+  Utf8Message& AppendVerdictLine(const Verdict& verdict, Language language);
+  // The jury's note; nothing without one.
+  Utf8Message& AppendNote(const JuryNote& note, Language language);
 
   // Empty again, for the next message in the same room.
   void Clear() {

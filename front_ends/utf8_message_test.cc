@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "die_path/verdict_messages.h"
+#include "framework/messages.h"
+
 namespace {
 
 // The C library's own code page 866 table, independent of ours.
@@ -54,10 +57,18 @@ TEST(Utf8MessageTest, CmsRefusesControlsAndTheLatinOneRangeButTakesTab) {
   }
 }
 
+Verdict VerdictOf(const Message& text, const Comment& comment) {
+  Verdict verdict;
+  verdict.text = &text;
+  verdict.comment = comment;
+  return verdict;
+}
+
 TEST(Utf8MessageTest, AVerdictLineHasTheCommentOnlyWhenThereIsOne) {
   Utf8Message message(Utf8Printable);
-  message.AppendVerdictLine("ok"_cp866, TextView())
-      .AppendVerdictLine("WA Неверный ответ"_cp866, "Ого!"_cp866);
+  message.AppendVerdictLine(VerdictOf(messages::kOk, Comment()), LanguageRussian)
+      .AppendVerdictLine(VerdictOf(messages::kWrongAnswer, Comment(messages::kShorterThanJury)),
+                         LanguageRussian);
   EXPECT_EQ(std::string(message.data(), message.length()),
             "ok\nWA Неверный ответ Ого!\n");
 }
@@ -94,8 +105,8 @@ TEST(Utf8MessageTest, ANameKeepsItsUtf8AndShowsEachOtherByteAsAQuestionMark) {
 TEST(Utf8MessageTest, ACommentShowsItsFileNamesAsNamesAndTheRestAsText) {
   // A missing file's name, and the file a broken answer is blamed on; a
   // token of the output is the checker's text like the rest.
-  constexpr Message kMissing = {"Отсутствует файл {file}"_cp866, ""};
-  constexpr Message kToken = {"Вместо \"{token}\""_cp866, ""};
+  constexpr Message kMissing = {"Отсутствует файл {file}"_ru, ""};
+  constexpr Message kToken = {"Вместо \"{token}\""_ru, ""};
   struct CommentCase {
     Comment comment;
     std::string shown;
@@ -105,11 +116,43 @@ TEST(Utf8MessageTest, ACommentShowsItsFileNamesAsNamesAndTheRestAsText) {
        "ok Вместо \"в\" (ответ)\n"},
   };
   for (const CommentCase& c : cases) {
-    NameSpans names;
-    FixedString text = c.comment.Text(LanguageRussian, &names);
     Utf8Message message(Utf8Printable);
-    message.AppendVerdictLine("ok"_cp866, text, &names);
+    message.AppendVerdictLine(VerdictOf(messages::kOk, c.comment), LanguageRussian);
     EXPECT_EQ(std::string(message.data(), message.length()), c.shown);
+  }
+}
+
+TEST(Utf8MessageTest, AVerdictLineIsTheNativeTextInUtf8CutWhereItIsCut) {
+  // The native text holds 255 characters; a long token, and a file name
+  // after it, are cut there, the name part way through.
+  const std::string letters(300, '\xa2');  // "в" in code page 866
+  const std::string digits(240, '7');
+  const std::string name(250, 'f');
+  struct CutCase {
+    Comment comment;
+    Language language;
+  } const cases[] = {
+      {Comment(messages::kRejectedToken, TextView(letters.data(), letters.size())),
+       LanguageRussian},
+      {Comment(messages::kRejectedToken, TextView(digits.data(), digits.size()))
+           .InFile("answer.txt"),
+       LanguageRussian},
+      {Comment(messages::kRejectedToken, TextView(digits.data(), digits.size()))
+           .InFile("answer.txt"),
+       LanguageEnglish},
+      {Comment(messages::kReadFailed).InFile(TextView(name.data(), name.size())),
+       LanguageRussian},
+      {Comment(messages::kWordTooLong), LanguageEnglish},
+  };
+  for (const CutCase& c : cases) {
+    const FixedString native = c.comment.Text(c.language);
+    std::string wanted = "ok ";
+    for (size_t i = 0; i < native.length(); ++i) {
+      wanted += LibraryUtf8(static_cast<unsigned char>(native[i]));
+    }
+    Utf8Message message(Utf8Printable);
+    message.AppendVerdictLine(VerdictOf(messages::kOk, c.comment), c.language);
+    EXPECT_EQ(std::string(message.data(), message.length()), wanted + "\n");
   }
 }
 

@@ -1,16 +1,19 @@
 // The front-ends' messages, which go on a console and into the feedback
-// files: built from a verdict and a comment in code page 866 with up to two
-// file names in it, each character appears once, as itself or as '?' where
-// the judging system refuses it, and the message is one line of
-// well-formed UTF-8. The comment with its names spelt in code page 866 keeps
-// every other byte.
+// files: built in UTF-8 from a verdict and its comment, with a token and up
+// to two file names in it, each character of the native text appears once,
+// as itself or as '?' where the judging system refuses it, and the message
+// is one line of well-formed UTF-8. The comment with its names spelt in code
+// page 866 keeps every other byte.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "die_path/verdict_messages.h"
+#include "framework/messages.h"
 #include "framework/text.h"
 #include "framework/verdict.h"
 #include "front_ends/utf8_message.h"
@@ -92,28 +95,43 @@ void ExpectCodes(std::string_view text, bool name, Utf8Rule rule, std::u32string
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // One byte of settings, four of name spans, then the verdict's text up to
-  // the first 0xFF and the comment, each as long as a fixed string.
+  // One byte of settings, one for the verdict's text, one for the comment's
+  // message, two unused; then the comment's value up to the first 0xFF and
+  // the name of the file it is blamed on.
   if (size < 5) return 0;
   const Utf8Rule rule = (data[0] & 1) != 0 ? Utf8CmsSafe : Utf8Printable;
+  const Language language = (data[0] & 2) != 0 ? LanguageEnglish : LanguageRussian;
+  const bool inFile = (data[0] & 4) != 0;
   const std::string_view rest(reinterpret_cast<const char*>(data) + 5, size - 5);
   const size_t cut = std::min(rest.find('\xff'), rest.size());
-  const std::string_view verdict = rest.substr(0, std::min<size_t>(cut, 255));
-  const std::string_view comment =
-      rest.substr(std::min(cut + 1, rest.size())).substr(0, 255);
-  NameSpans names;
-  size_t from = 0;
-  for (size_t i = 0; i < static_cast<size_t>((data[0] >> 1) % 3); ++i) {
-    if (from >= comment.size()) break;
-    const size_t start = from + data[1 + 2 * i] % (comment.size() - from);
-    const size_t length = std::min<size_t>(data[2 + 2 * i], comment.size() - start);
-    names.Add(start, length);
-    from = start + length;
+  const std::string_view value = rest.substr(0, std::min<size_t>(cut, 255));
+  const std::string_view file = rest.substr(std::min(cut + 1, rest.size())).substr(0, 255);
+
+  static const Message* const kTexts[] = {&messages::kOk, &messages::kWrongAnswer,
+                                          &messages::kPresentationError, &messages::kPartial,
+                                          &messages::kFailure};
+  constexpr size_t kFramework = std::size(messages::kFrameworkCatalogue);
+  constexpr size_t kPathCheck = std::size(messages::kPathCheckCatalogue);
+  const size_t which = data[2] % (kFramework + kPathCheck + 1);
+  Verdict made;
+  made.text = kTexts[data[1] % std::size(kTexts)];
+  if (which < kFramework + kPathCheck) {
+    const Message& text = which < kFramework ? *messages::kFrameworkCatalogue[which]
+                                             : *messages::kPathCheckCatalogue[which - kFramework];
+    made.comment = Comment(text, TextView(value.data(), value.size()));
+    if (inFile) made.comment = made.comment.InFile(TextView(file.data(), file.size()));
   }
 
+  // The native texts, in code page 866 with the names as given: what the
+  // message must show, character by character.
+  const FixedString verdictText = made.Text(language);
+  NameSpans names;
+  const FixedString commentText = made.comment.Text(language, &names);
+  const std::string_view verdict(verdictText.data(), verdictText.length());
+  const std::string_view comment(commentText.data(), commentText.length());
+
   Utf8Message message(rule);
-  message.AppendVerdictLine(TextView(verdict.data(), verdict.size()),
-                            TextView(comment.data(), comment.size()), &names);
+  message.AppendVerdictLine(made, language);
   const std::string_view shown(message.data(), message.length());
   std::u32string codes;
   for (size_t i = 0; i < shown.size();) {

@@ -13,7 +13,7 @@
 #include "test_support/cp866.h"
 
 // A comment in the test's own words, for tests of what Quit does with one.
-inline constexpr Message kNoteMessage = {"{note}", "{note}"};
+inline constexpr Message kNoteMessage = {"{note}"_ru, "{note}"};
 inline Comment Note(TextView text) { return Comment(kNoteMessage, text); }
 
 // A fresh run on the in-memory platform for every test.

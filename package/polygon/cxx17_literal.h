@@ -16,6 +16,13 @@ inline constexpr auto kEncoded = Encode(Utf8Pack<Char, chars...>::bytes);
 #pragma GCC diagnostic ignored "-Wgnu-string-literal-operator-template"
 #endif
 template <typename Char, Char... chars>
+constexpr RussianText operator""_ru() {
+  return {TextView(cp866::Utf8Pack<Char, chars...>::bytes, sizeof...(chars)),
+          TextView(cp866::kEncoded<Char, chars...>.bytes,
+                   cp866::kEncoded<Char, chars...>.length)};
+}
+
+template <typename Char, Char... chars>
 constexpr TextView operator""_cp866() {
   return TextView(cp866::kEncoded<Char, chars...>.bytes,
                   cp866::kEncoded<Char, chars...>.length);

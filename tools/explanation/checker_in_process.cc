@@ -86,20 +86,48 @@ std::string CheckFiles::BytesAt(int i, int64_t offset, size_t count) const {
   return std::string();
 }
 
-std::string Utf8Text(const FixedString& text) {
-  std::string utf8;
-  for (size_t i = 0; i < text.length(); ++i) {
-    char encoded[3];
-    utf8.append(encoded, platform::Utf8FromCp866(text[i], encoded));
+std::string ShownToken(TextView bytes) {
+  std::string shown;
+  for (size_t i = 0; i < bytes.length; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes.data[i]);
+    char encoded[3] = {'?'};
+    shown.append(encoded, byte < 32 || byte == 127
+                              ? 1
+                              : platform::Utf8FromCp866(bytes.data[i], encoded));
   }
-  return utf8;
+  return shown;
+}
+
+namespace {
+
+class StringParts final : public Utf8Parts {
+ public:
+  void Text(TextView utf8) override { text.append(utf8.data, utf8.length); }
+  void Token(TextView bytes) override { text += ShownToken(bytes); }
+  void Name(TextView bytes) override { text += ShownToken(bytes); }
+
+  std::string text;
+};
+
+}  // namespace
+
+std::string Utf8Comment(const Comment& comment, Language language) {
+  StringParts parts;
+  comment.AppendUtf8(parts, language);
+  return parts.text;
+}
+
+std::string Utf8Note(const JuryNote& note, Language language) {
+  StringParts parts;
+  note.AppendUtf8(parts, language);
+  return parts.text;
 }
 
 std::string CheckerVerdict::Line(Language language) const {
-  std::string line = Utf8Text(verdict.Text(language));
-  FixedString comment = verdict.comment.Text(language);
-  if (!comment.empty()) line += ' ' + Utf8Text(comment);
-  return line;
+  StringParts parts;
+  verdict.AppendTextUtf8(parts, language);
+  if (verdict.comment.message != nullptr) parts.text += ' ' + Utf8Comment(verdict.comment, language);
+  return parts.text;
 }
 
 CheckerVerdict RunCheckerOn(const CheckFiles& files, const std::string* answerInstead) {

@@ -30,8 +30,14 @@ struct CheckFiles {
   std::string BytesAt(int i, int64_t offset, size_t count) const;
 };
 
-// A text of the checker's own, in code page 866, in UTF-8.
-std::string Utf8Text(const FixedString& text);
+// A token of a test file as the checker shows it: each byte the code page
+// 866 character, in UTF-8, and a control byte '?'.
+std::string ShownToken(TextView bytes);
+
+// The checker's comment and note in UTF-8, made from the texts' originals;
+// the values in them, tokens and names alike, shown as tokens.
+std::string Utf8Comment(const Comment& comment, Language language);
+std::string Utf8Note(const JuryNote& note, Language language);
 
 // What the check told as it ran: the two lengths it read, the path's
 // cells, the die on each cell it walked, and the file fault that ended it,

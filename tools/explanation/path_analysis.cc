@@ -9,7 +9,6 @@
 #include "die_path/verdict_messages.h"
 #include "framework/messages.h"
 #include "framework/reading_rules.h"
-#include "platform/cp866.h"
 #include "tools/jury_kit/case_files.h"
 #include "tools/jury_kit/jury_message.h"
 #include "tools/jury_kit/tool_texts.h"
@@ -107,11 +106,6 @@ void ReadPastVerdict(const CheckFiles& files, PathAnalysis* analysis) {
   analysis->replayedWhole = !analysis->visits.empty() && stepped;
 }
 
-bool IsControl(char c) {
-  auto byte = static_cast<unsigned char>(c);
-  return byte < 32 || byte == 127;
-}
-
 // A file name, as the shell gave it; control characters would reach the
 // terminal as they are.
 std::string Quoted(const std::string& name) { return "«" + Shown(name) + "»"; }
@@ -119,12 +113,7 @@ std::string Quoted(const std::string& name) { return "«" + Shown(name) + "»"; 
 // A token of a test file, as the checker shows it: its bytes are code page
 // 866 characters, here in UTF-8, and a control byte is '?'.
 std::string QuotedToken(const std::string& token) {
-  std::string shown;
-  for (char c : token) {
-    char encoded[3] = {'?'};
-    shown.append(encoded, IsControl(c) ? 1 : platform::Utf8FromCp866(c, encoded));
-  }
-  return "«" + shown + "»";
+  return "«" + ShownToken(TextView(token.data(), token.size())) + "»";
 }
 
 std::string At(const FilePlace& place, Language language) {
@@ -151,11 +140,6 @@ std::string LengthFault(const PathAnalysis& analysis, const std::string& what,
              std::to_string(kIntegerLowest) + ".." + std::to_string(kIntegerHighest);
   }
   return what;
-}
-
-// A note of the check's own, in UTF-8.
-std::string NoteLine(const JuryNote& note, Language language) {
-  return Utf8Text(note.Text(language));
 }
 
 }  // namespace
@@ -234,7 +218,7 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
               answerBroken};
     case FindingClaimAboveJury: {
       std::vector<std::string> lines = {
-          NoteLine(ClaimAboveJuryNote(analysis.claimed, analysis.jury), language)};
+          Utf8Note(ClaimAboveJuryNote(analysis.claimed, analysis.jury), language)};
       const std::string read = Say(language, texts::kThePathReadAllThe);
       if (analysis.replayedWhole)
         lines.push_back(read + cells + Say(language, texts::kCellsRealLength) +
@@ -271,26 +255,26 @@ std::vector<std::string> ExplainFinding(const PathAnalysis& analysis,
       std::vector<std::string> lines;
       if (!(analysis.cells.front() == analysis.test.start))
         lines.push_back(
-            NoteLine(WrongStartNote(analysis.cells.front(), analysis.test.start), language));
+            Utf8Note(WrongStartNote(analysis.cells.front(), analysis.test.start), language));
       if (!(analysis.cells.back() == analysis.test.end))
         lines.push_back(
-            NoteLine(WrongEndNote(analysis.cells.back(), analysis.test.end), language));
+            Utf8Note(WrongEndNote(analysis.cells.back(), analysis.test.end), language));
       return lines;
     }
     case FindingIllegalStep: {
       const size_t k = static_cast<size_t>(analysis.failingStep);
-      return {NoteLine(
+      return {Utf8Note(
           IllegalStepNote(analysis.failingStep, analysis.cells[k - 1], analysis.cells[k]),
           language)};
     }
     case FindingWrongSum:
-      return {NoteLine(WrongSumNote(analysis.realLength, analysis.claimed, analysis.jury),
+      return {Utf8Note(WrongSumNote(analysis.realLength, analysis.claimed, analysis.jury),
                        language)};
     case FindingBelowJury:
-      return {NoteLine(BelowJuryNote(analysis.realLength, analysis.jury), language),
+      return {Utf8Note(BelowJuryNote(analysis.realLength, analysis.jury), language),
               Say(language, texts::kTheJurysAnswerIsWrong)};
     case FindingCheckersOwn:
-      return {Utf8Text(analysis.checkComment.Text(language))};
+      return {Utf8Comment(analysis.checkComment, language)};
   }
   return {};
 }
