@@ -14,11 +14,14 @@ extern char** environ;
 
 namespace {
 
+// Whole or not there: the name is given to the file once its number is in
+// it, since a waiter looks only for the name.
 void WritePid(const char* file) {
-  FILE* out = std::fopen(file, "w");
+  const std::string partial = std::string(file) + ".partial";
+  FILE* out = std::fopen(partial.c_str(), "w");
   if (out == nullptr) std::exit(9);
   std::fprintf(out, "%d\n", static_cast<int>(getpid()));
-  std::fclose(out);
+  if (std::fclose(out) != 0 || std::rename(partial.c_str(), file) != 0) std::exit(9);
 }
 
 // A frame of a kibibyte each, kept by the work after the call.
