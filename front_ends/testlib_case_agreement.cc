@@ -68,15 +68,6 @@ std::string Disagreement(const e2e::RunnerOptions& options, bool dynamic,
   if (wanted < 0) return "the case's verdict has no testlib status";
   if (folder.posixOnly && !options.launcher.empty())
     throw e2e::CaseSkipped("posix-only");
-  // Wine's own start fails now and then, before the checker is loaded: with
-  // no wine64-preloader, the loader's heap, placed at random above
-  // 0x7d000000, may cover 0x7ffe0000 (seen: brk 0x7ffc9000-0x7ffea000), where
-  // Wine must map the shared user data; it exits 1, its "failed to map the
-  // shared user data: c0000018" silenced by WINEDEBUG=-all. About one start
-  // in 5000, an empty program's as well, none under setarch -R; 200 starts
-  // meet it in one run of twenty.
-  if (folder.parallelRuns > 1 && !options.launcher.empty())
-    throw e2e::CaseSkipped("runs at once under a launcher");
   if (folder.unprivileged && ::geteuid() != 0) throw e2e::CaseSkipped("unprivileged");
   ScratchFolder scratch("testlib-" + path.filename().string());
   if (scratch.path().empty()) throw e2e::CaseBroken(scratch.error());
