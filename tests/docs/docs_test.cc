@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,6 +62,17 @@ TEST(DocsLinkScan, LinksAreFoundOutsideCodeOnly) {
   EXPECT_EQ(found, wanted);
 }
 
+// http:, mailto: and the like lead out of the tree.
+bool HasScheme(const std::string& target) {
+  size_t at = 0;
+  while (at < target.size() &&
+         (std::isalpha(static_cast<unsigned char>(target[at])) ||
+          (at > 0 && (std::isdigit(static_cast<unsigned char>(target[at])) ||
+                      target[at] == '+' || target[at] == '.' || target[at] == '-'))))
+    ++at;
+  return at > 0 && at < target.size() && target[at] == ':';
+}
+
 // The pages the README leads to, and the README itself.
 std::vector<fs::path> Pages(const fs::path& root) {
   std::vector<fs::path> pages = {root / "README.md", root / "CONTRIBUTING.md"};
@@ -92,11 +103,10 @@ std::string BrokenLink(const fs::path& root, const fs::path& page, const std::st
 
 TEST(DocsPages, EveryRelativeLinkLeadsToAFileAndAHeading) {
   const fs::path root = SOURCE_DIR;
-  static const std::regex kScheme("^[A-Za-z][A-Za-z0-9+.-]*:");
   int links = 0;
   for (const fs::path& page : Pages(root)) {
     for (const MarkdownLink& link : LinksOf(Contents(page))) {
-      if (std::regex_search(link.target, kScheme)) continue;
+      if (HasScheme(link.target)) continue;
       ++links;
       const std::string broken = BrokenLink(root, page, link.target);
       EXPECT_EQ(broken, "") << fs::relative(page, root).string() << ":" << link.line << ": "
@@ -108,12 +118,16 @@ TEST(DocsPages, EveryRelativeLinkLeadsToAFileAndAHeading) {
 
 TEST(DocsPages, TheReadmesTestCommandIsTheOneCiRuns) {
   const fs::path root = SOURCE_DIR;
-  static const std::regex kTestCommand(R"((^|\n) {4}(cmake -S [^\n]*ctest --test-dir [^\n]*))");
-  const std::string readme = Contents(root / "README.md");
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(readme, match, kTestCommand))
-      << "README.md shows no command that builds and runs the tests";
-  const std::string command = match[2].str();
+  // The one shown line that configures, builds and runs ctest.
+  const std::string readme = "\n" + Contents(root / "README.md");
+  std::string command;
+  for (size_t at = readme.find("\n    cmake -S "); at != std::string::npos;
+       at = readme.find("\n    cmake -S ", at + 1)) {
+    const size_t end = readme.find('\n', at + 1);
+    const std::string line = readme.substr(at + 5, end == std::string::npos ? end : end - at - 5);
+    if (line.find(" ctest --test-dir ") != std::string::npos) command = line;
+  }
+  ASSERT_FALSE(command.empty()) << "README.md shows no command that builds and runs the tests";
   const std::string ci = Contents(root / ".ci/run");
   EXPECT_NE(("\n" + ci).find("\n" + command + "\n"), std::string::npos)
       << ".ci/run does not run the README's test command: " << command;

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -88,6 +87,40 @@ std::string DropPunctuation(const std::string& text) {
   return result;
 }
 
+// At text[open] == '[': the end of "[text](target)", with the target's
+// place, or npos. The text may run over lines; the target may not.
+size_t LinkEnd(const std::string& text, size_t open, size_t* targetStart) {
+  const size_t close = text.find(']', open + 1);
+  if (close == std::string::npos || close + 1 >= text.size() || text[close + 1] != '(')
+    return std::string::npos;
+  const size_t start = close + 2;
+  size_t end = start;
+  while (end < text.size() && text[end] != ')' && text[end] != '(' &&
+         !std::isspace(static_cast<unsigned char>(text[end])))
+    ++end;
+  if (end == start || end >= text.size() || text[end] != ')') return std::string::npos;
+  *targetStart = start;
+  return end;
+}
+
+// A heading's text, or false for a line that is no heading: up to three
+// blanks, one to six '#', a blank, the text less its closing '#'s.
+bool HeadingText(const std::string& line, std::string* text) {
+  size_t at = 0;
+  while (at < line.size() && at < 3 && line[at] == ' ') ++at;
+  const size_t hashes = at;
+  while (at < line.size() && line[at] == '#') ++at;
+  if (at == hashes || at - hashes > 6 || at >= line.size() ||
+      (line[at] != ' ' && line[at] != '\t'))
+    return false;
+  size_t end = line.size();
+  while (end > at && (line[end - 1] == ' ' || line[end - 1] == '\t' || line[end - 1] == '#'))
+    --end;
+  while (at < end && (line[at] == ' ' || line[at] == '\t')) ++at;
+  *text = line.substr(at, end - at);
+  return true;
+}
+
 }  // namespace
 
 std::vector<MarkdownLink> LinksOf(const std::string& page) {
@@ -99,25 +132,38 @@ std::vector<MarkdownLink> LinksOf(const std::string& page) {
     prose += line + "\n";
   }
   prose = WithoutCodeSpans(prose);
-  // The text may run over lines; the target may not.
-  static const std::regex kLink(R"(!?\[[^\]]*\]\(([^()\s]+)\))");
   std::vector<MarkdownLink> links;
-  for (auto match = std::sregex_iterator(prose.begin(), prose.end(), kLink);
-       match != std::sregex_iterator(); ++match) {
-    const size_t at = static_cast<size_t>(match->position(1));
+  size_t open = prose.find('[');
+  while (open != std::string::npos) {
+    size_t start = 0;
+    const size_t end = LinkEnd(prose, open, &start);
+    if (end == std::string::npos) {
+      open = prose.find('[', open + 1);
+      continue;
+    }
     int line = 0;
     while (static_cast<size_t>(line + 1) < lineStarts.size() &&
-           lineStarts[static_cast<size_t>(line + 1)] <= at)
+           lineStarts[static_cast<size_t>(line + 1)] <= start)
       ++line;
-    links.push_back({line + 1, (*match)[1].str()});
+    links.push_back({line + 1, prose.substr(start, end - start)});
+    open = prose.find('[', end + 1);
   }
   return links;
 }
 
 std::string AnchorOf(const std::string& heading) {
   // Rendered text: a link's text stays, its target goes.
-  static const std::regex kLinkInHeading(R"(\[([^\]]*)\]\([^)]*\))");
-  std::string text = std::regex_replace(heading, kLinkInHeading, "$1");
+  std::string text;
+  for (size_t i = 0; i < heading.size(); ++i) {
+    size_t start = 0;
+    const size_t end = heading[i] == '[' ? LinkEnd(heading, i, &start) : std::string::npos;
+    if (end == std::string::npos) {
+      text += heading[i];
+      continue;
+    }
+    text += heading.substr(i + 1, start - 2 - (i + 1));
+    i = end;
+  }
   std::string anchor = DropPunctuation(text);
   for (char& c : anchor)
     if (c == ' ') c = '-';
@@ -127,11 +173,10 @@ std::string AnchorOf(const std::string& heading) {
 std::set<std::string> AnchorsOf(const std::string& page) {
   std::set<std::string> anchors;
   std::map<std::string, int> seen;
-  static const std::regex kHeading(R"(^ {0,3}#{1,6}[ \t]+(.*?)[ \t#]*$)");
   for (const std::string& line : ProseLines(page)) {
-    std::smatch match;
-    if (!std::regex_match(line, match, kHeading)) continue;
-    const std::string anchor = AnchorOf(match[1].str());
+    std::string text;
+    if (!HeadingText(line, &text)) continue;
+    const std::string anchor = AnchorOf(text);
     const int repeats = seen[anchor]++;
     anchors.insert(repeats == 0 ? anchor : anchor + "-" + std::to_string(repeats));
   }
