@@ -84,6 +84,21 @@ int32_t NextRow(const int32_t* __restrict from1, const int32_t* __restrict from2
   return rowShortest;
 }
 
+// The arrivals of 999 cells take 7 MiB. A thread keeps its block for its
+// next solve: a fresh one each time costs a fault on every page it reaches,
+// and in a judge of many threads, a flush of every core's TLB when it is
+// given back.
+// Never cleared: a solve reads only what it wrote.
+int8_t* ArrivalsFor(size_t size) {
+  thread_local std::unique_ptr<int8_t[]> arrivals;
+  thread_local size_t held = 0;
+  if (held < size) {
+    arrivals.reset(new int8_t[size]);
+    held = size;
+  }
+  return arrivals.get();
+}
+
 }  // namespace
 
 SolveOutcome SolveDiePath(const DieCase& test, DiePath* path, int32_t cellLimit) {
@@ -109,7 +124,7 @@ SolveOutcome SolveDiePath(const DieCase& test, DiePath* path, int32_t cellLimit)
   // The last roll of each best walk, for every cell count, so that the path
   // can be traced back. Left unwritten where the search stops early.
   const size_t layerCount = static_cast<size_t>(std::max(cellLimit, 0));
-  std::unique_ptr<int8_t[]> arrival(new int8_t[layerCount * kLayerSize]);
+  int8_t* arrival = ArrivalsFor(layerCount * kLayerSize);
   auto arrivalAt = [&](int32_t cells, int32_t o, int32_t cell) -> int8_t& {
     return arrival[static_cast<size_t>(cells - 1) * kLayerSize +
                    static_cast<size_t>(o * kPaddedCells + cell)];
