@@ -651,10 +651,10 @@ TEST_F(JudgeCommandsTest, StressWithJobsGivesEachSolutionItsOwnTest) {
   EXPECT_EQ(run.standardError, "");
 }
 
-// At one job the next tests are drawn while a solution runs, and still no
-// two solutions run at once: each one here holds a folder while it solves
-// and fails when another already holds it.
-TEST_F(JudgeCommandsTest, StressAtOneJobRunsOneSolutionAtATime) {
+// At one job the next tests are drawn or checked while a solution runs,
+// and still no two solutions run at once: each one here holds a folder
+// while it solves and fails when another already holds it.
+TEST_F(JudgeCommandsTest, OneJobRunsOneSolutionAtATime) {
   const std::string held = scratch_.File("held");
   const std::string solution = scratch_.File("alone.sh");
   ASSERT_TRUE(WriteWholeFile(solution.c_str(),
@@ -672,6 +672,9 @@ TEST_F(JudgeCommandsTest, StressAtOneJobRunsOneSolutionAtATime) {
     EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
     EXPECT_EQ(run.standardOutput, "60 случайных тестов: ok 60; все приняты\n");
   }
+  const ChildOutcome run = InRussian({JUDGE_PROGRAM, "run", "--tests", PackageTests(), "--", solution});
+  EXPECT_EQ(run.exitStatus, 0) << run.standardOutput << run.standardError;
+  EXPECT_TRUE(Contains(run.standardOutput, "; все приняты\n")) << run.standardOutput;
 }
 
 // Whichever test fails first (here the second and the third), the command

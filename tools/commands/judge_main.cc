@@ -194,6 +194,13 @@ bool NotStarted(const TestRun& test, const std::string& tool) {
   return true;
 }
 
+// Threads that make or check the tests ahead of the runs: as many as the
+// jobs, and at one job as many as spare cores allow, up to three.
+int Checkers(int jobs) {
+  return std::max(
+      jobs, static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 2, 4) - 1));
+}
+
 int RunOnTests(const std::string& tool, const char* directory,
                const std::vector<std::string>& command, const SolutionLimits& limits,
                int jobs) {
@@ -213,32 +220,39 @@ int RunOnTests(const std::string& tool, const char* directory,
   struct Row {
     TestRun test;
     bool ran = false;
+    // From its check to its run.
+    std::string stem;
+    std::optional<std::string> answer;
+    std::string fault;
   };
-  const std::function<Row(int64_t)> runTest = [&](int64_t item) {
+  // Read and checked by the validator's rules and the exact solver ahead of
+  // the runs, on threads of their own, so that no solution waits for that.
+  const std::function<Row(int64_t)> checkTest = [&](int64_t item) {
     const std::string& name = stems[static_cast<size_t>(item)];
     const std::string stem = (std::filesystem::path(directory) / name).string();
-    std::optional<std::string> answer;
+    Row row;
+    row.stem = stem;
     std::string bytes;
     const BoundedRead answerReading = ReadTestFile((stem + ".ans").c_str(), &bytes);
-    if (answerReading == BoundedReadWhole) answer = std::move(bytes);
+    if (answerReading == BoundedReadWhole) row.answer = std::move(bytes);
     std::string input;
     const BoundedRead inputReading = ReadTestFile((stem + ".in").c_str(), &input);
-    const std::string fault =
+    row.fault =
         inputReading != BoundedReadWhole    ? name + ".in" + TestFileFault(inputReading)
         : answerReading != BoundedReadWhole ? name + ".ans" + TestFileFault(answerReading)
-                                            : JuryTestFault(TextView(input.data(), input.size()), answer);
-    Row row;
+                                            : JuryTestFault(TextView(input.data(), input.size()), row.answer);
+    return row;
+  };
+  const std::function<void(Row&)> runTest = [&](Row& row) {
     TestRun& test = row.test;
-    if (!fault.empty()) {
+    if (!row.fault.empty()) {
       test.judgement.verdict = VerdictCheckerFailure;
-      test.judgement.reason = Say(language, texts::kTheJurysTestIsWrongNotRun) +
-                              fault;
+      test.judgement.reason = Say(language, texts::kTheJurysTestIsWrongNotRun) + row.fault;
     } else {
-      test = RunOnTest(command, limits, scratch, stem + ".in", stem + ".in", stem + ".out",
-                       stem + ".ans", std::move(answer));
+      test = RunOnTest(command, limits, scratch, row.stem + ".in", row.stem + ".in", row.stem + ".out",
+                       row.stem + ".ans", std::move(row.answer));
       row.ran = true;
     }
-    return row;
   };
   const std::function<bool(int64_t, Row&)> show = [&](int64_t item, Row& row) {
     const TestRun& test = row.test;
@@ -253,7 +267,10 @@ int RunOnTests(const std::string& tool, const char* directory,
     progress.Show(item + 1, VerdictCounts(counts));
     return true;
   };
-  RunJobsInOrder(static_cast<int64_t>(stems.size()), jobs, runTest, show);
+  // Forked keepers would share a judge whose threads are busy.
+  StartKeepersAsThisProgram();
+  RunPreparedJobsInOrder<Row>(static_cast<int64_t>(stems.size()), jobs, Checkers(jobs), checkTest,
+                              runTest, show);
   if (!started) return kStatusUsage;
   progress.Finish();
   const bool allAccepted =
@@ -451,9 +468,7 @@ int Stress(const std::string& tool, const StressSettings& settings,
     // that runs its test, so that no more programs run at once than jobs.
     // Forked keepers would share a judge whose threads are busy.
     StartKeepersAsThisProgram();
-    const int drawers = std::max(
-        jobs, static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 2, 4) - 1));
-    RunPreparedJobsInOrder<DrawnRun>(settings.count, jobs, drawers, draw, run, take);
+    RunPreparedJobsInOrder<DrawnRun>(settings.count, jobs, Checkers(jobs), draw, run, take);
   } else {
     // Up to `jobs` candidates at once; the first not accepted in the seeds'
     // order is the one kept, whichever ended first.
