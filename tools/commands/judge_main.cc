@@ -195,10 +195,11 @@ bool NotStarted(const TestRun& test, const std::string& tool) {
 }
 
 // Threads that make or check the tests ahead of the runs: as many as the
-// jobs, and at one job as many as spare cores allow, up to three.
+// jobs, and no fewer than the cores beside one solution, up to six, since a
+// draw of the set's kinds costs several runs.
 int Checkers(int jobs) {
-  return std::max(
-      jobs, static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 2, 4) - 1));
+  const int spare = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+  return std::max(jobs, std::clamp(spare, 1, 6));
 }
 
 int RunOnTests(const std::string& tool, const char* directory,

@@ -87,7 +87,8 @@ void RunPreparedJobsInOrder(int64_t count, int jobs, int preparers,
   int64_t next = 0;    // the next item to prepare
   int64_t wanted = 0;  // past the last item a job asked for
   bool stopped = false;
-  const int64_t window = 2 * static_cast<int64_t>(std::max(jobs, 1)) + preparers;
+  // Wide enough that a slow item does not hold every preparer up.
+  const int64_t window = 4 * (static_cast<int64_t>(std::max(jobs, 1)) + preparers);
   auto preparer = [&] {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
