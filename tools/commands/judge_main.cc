@@ -473,6 +473,7 @@ int Stress(const std::string& tool, const StressSettings& settings,
   } else {
     // Up to `jobs` candidates at once; the first not accepted in the seeds'
     // order is the one kept, whichever ended first.
+    if (jobs > 1) StartKeepersAsThisProgram();
     RunJobsInOrder<DrawnRun>(
         settings.count, jobs,
         [&](int64_t item) {
@@ -700,7 +701,6 @@ int JudgeMain(int argc, char** argv) {
     return kStatusUsage;
   }
   const SolutionLimits solutionLimits = limits.InBytes();
-  if (limits.jobs > 1) StartKeepersAsThisProgram();
   if (mode == "run") {
     if (tests == nullptr) {
       Complain(tool.c_str(), Say(language, texts::kTestsDIRECTORYIsWanted));
