@@ -197,7 +197,7 @@ bool NotStarted(const TestRun& test, const std::string& tool) {
 // Threads that make or check the tests ahead of the runs: as many as the
 // jobs, and no fewer than the cores beside one solution, up to six, since a
 // draw of the set's kinds costs several runs.
-int Checkers(int jobs) {
+int Preparers(int jobs) {
   const int spare = static_cast<int>(std::thread::hardware_concurrency()) - 1;
   return std::max(jobs, std::clamp(spare, 1, 6));
 }
@@ -270,7 +270,7 @@ int RunOnTests(const std::string& tool, const char* directory,
   };
   // Forked keepers would share a judge whose threads are busy.
   StartKeepersAsThisProgram();
-  RunPreparedJobsInOrder<Row>(static_cast<int64_t>(stems.size()), jobs, Checkers(jobs), checkTest,
+  RunPreparedJobsInOrder<Row>(static_cast<int64_t>(stems.size()), jobs, Preparers(jobs), checkTest,
                               runTest, show);
   if (!started) return kStatusUsage;
   progress.Finish();
@@ -469,7 +469,7 @@ int Stress(const std::string& tool, const StressSettings& settings,
     // that runs its test, so that no more programs run at once than jobs.
     // Forked keepers would share a judge whose threads are busy.
     StartKeepersAsThisProgram();
-    RunPreparedJobsInOrder<DrawnRun>(settings.count, jobs, Checkers(jobs), draw, run, take);
+    RunPreparedJobsInOrder<DrawnRun>(settings.count, jobs, Preparers(jobs), draw, run, take);
   } else {
     // Up to `jobs` candidates at once; the first not accepted in the seeds'
     // order is the one kept, whichever ended first.
